@@ -1,0 +1,66 @@
+#include "platform/signals/Signal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::ListenerKey;
+using platform::Signal;
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string> calls;
+    void onText(std::string text) { calls.push_back("text:" + text); }
+    void onOther(std::string text) { calls.push_back("other:" + text); }
+};
+
+} // namespace
+
+TEST(Signal, SameListenerTwiceIsAddedOnce) {
+    Signal<std::string> signal;
+    Recorder recorder;
+    EXPECT_TRUE(signal.add(&recorder, &Recorder::onText));
+    EXPECT_FALSE(signal.add(&recorder, &Recorder::onText));
+    EXPECT_FALSE(signal.addOnce(&recorder, &Recorder::onText));
+    EXPECT_TRUE(signal.add(&recorder, &Recorder::onOther));
+    signal.dispatch("a");
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"text:a", "other:a"}));
+}
+
+TEST(Signal, OnceListenerRunsOnceAndRemoveStopsCalls) {
+    Signal<int> signal;
+    int once = 0, always = 0;
+    signal.addOnce(ListenerKey(&once), [&](int v) { once += v; });
+    signal.add(ListenerKey(&always), [&](int v) { always += v; });
+    signal.dispatch(2);
+    signal.dispatch(3);
+    EXPECT_EQ(once, 2);
+    EXPECT_EQ(always, 5);
+    EXPECT_TRUE(signal.remove(ListenerKey(&always)));
+    EXPECT_FALSE(signal.remove(ListenerKey(&always)));
+    signal.dispatch(4);
+    EXPECT_EQ(always, 5);
+}
+
+TEST(Signal, ChangesDuringDispatchAreSafe) {
+    Signal<> signal;
+    std::vector<std::string> calls;
+    int tokenB = 0, tokenC = 0, tokenD = 0;
+    // A removes B (not yet called) and adds D (first called next time); C removes everything.
+    signal.add(ListenerKey(&calls), [&] {
+        calls.push_back("A");
+        signal.remove(ListenerKey(&tokenB));
+        signal.add(ListenerKey(&tokenD), [&] { calls.push_back("D"); });
+    });
+    signal.add(ListenerKey(&tokenB), [&] { calls.push_back("B"); });
+    signal.add(ListenerKey(&tokenC), [&] {
+        calls.push_back("C");
+        signal.removeAll();
+    });
+    signal.dispatch();
+    signal.dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(signal.numListeners(), 0u);
+}
