@@ -19,30 +19,31 @@ double MatrixUtils::getSkewYRadians(const Matrix& m) {
     return std::atan2(m.b, m.a);
 }
 
-void MatrixUtils::setScaleX(Matrix& m, double scaleX) {
-    const double current = getScaleX(m);
+namespace {
+
+/// Makes the axis (u, v) `length` long, keeping its direction; an axis of no
+/// length takes the direction (unitU, unitV).
+void setAxisLength(double& u, double& v, double length, double unitU, double unitV) {
+    const double current = std::sqrt(u * u + v * v);
     if (current != 0 && !std::isnan(current)) {
-        const double factor = scaleX / current;
-        m.a *= factor;
-        m.b *= factor;
+        u *= length / current;
+        v *= length / current;
     } else {
-        const double skewY = getSkewYRadians(m);
-        m.a = std::cos(skewY) * scaleX;
-        m.b = std::sin(skewY) * scaleX;
+        u = unitU * length;
+        v = unitV * length;
     }
 }
 
+} // namespace
+
+void MatrixUtils::setScaleX(Matrix& m, double scaleX) {
+    const double skewY = getSkewYRadians(m);
+    setAxisLength(m.a, m.b, scaleX, std::cos(skewY), std::sin(skewY));
+}
+
 void MatrixUtils::setScaleY(Matrix& m, double scaleY) {
-    const double current = getScaleY(m);
-    if (current != 0 && !std::isnan(current)) {
-        const double factor = scaleY / current;
-        m.c *= factor;
-        m.d *= factor;
-    } else {
-        const double skewX = getSkewXRadians(m);
-        m.c = -std::sin(skewX) * scaleY;
-        m.d = std::cos(skewX) * scaleY;
-    }
+    const double skewX = getSkewXRadians(m);
+    setAxisLength(m.c, m.d, scaleY, -std::sin(skewX), std::cos(skewX));
 }
 
 void MatrixUtils::translate(Matrix& m, double dx, double dy) {
