@@ -3,9 +3,9 @@
 #include "platform/files/AppFolders.h"
 #include "platform/image/PngCodec.h"
 #include "platform/trace/Trace.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace framework;
 using platform::files::File;
@@ -16,19 +16,16 @@ namespace {
 class FileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("mb_filemanager_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
         platform::files::AppFolders::setApplicationFolder(root);
         platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
     }
     void TearDown() override {
         platform::Trace::reset();
         platform::files::AppFolders::reset();
-        fs::remove_all(root);
     }
 
-    fs::path root;
+    testsupport::TempFolder folder{"filemanager"};
+    const fs::path& root = folder.path();
     std::vector<std::string> traces;
 };
 
