@@ -74,39 +74,37 @@ std::int32_t ArrayUtils::countMovesToSameOrder(const Order& list, const Order& t
     if (areArraysTheSame(list, target)) {
         return 0;
     }
-    Memo memo{{getNumberFromIntArray(list), 0}};
-    return tryEveryMove(list, getNumberFromIntArray(target), 1, greatest, memo);
+    Memo memo{getNumberFromIntArray(list)};
+    return tryEveryMove({list}, getNumberFromIntArray(target), 1, greatest, memo);
 }
 
-std::int32_t ArrayUtils::tryEveryMove(const Order& list, std::int32_t targetKey, int depth,
-                                      int greatest, Memo& memo) {
-    if (depth > greatest) {
+// Breadth first: every order of `reached` is depth - 1 moves from the start,
+// so the first depth at which the target turns up is the fewest.
+std::int32_t ArrayUtils::tryEveryMove(const std::vector<Order>& reached, std::int32_t targetKey,
+                                      int depth, int greatest, Memo& memo) {
+    if (depth > greatest || reached.empty()) {
         return TOO_MANY_MOVES;
     }
-    std::vector<Order> kept;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        for (std::size_t j = 0; j < list.size(); ++j) {
-            if (i == j) {
-                continue;
-            }
-            Order moved = list;
-            moveElement(moved, i, j);
-            const std::int32_t key = getNumberFromIntArray(moved);
-            if (key == targetKey) {
-                return depth;
-            }
-            const auto [entry, isNew] = memo.try_emplace(key, depth);
-            if (isNew || entry->second > depth) {
-                entry->second = depth;
-                kept.push_back(std::move(moved));
+    std::vector<Order> next;
+    for (const Order& list : reached) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            for (std::size_t j = 0; j < list.size(); ++j) {
+                if (i == j) {
+                    continue;
+                }
+                Order moved = list;
+                moveElement(moved, i, j);
+                const std::int32_t key = getNumberFromIntArray(moved);
+                if (key == targetKey) {
+                    return depth;
+                }
+                if (memo.insert(key).second) {
+                    next.push_back(std::move(moved));
+                }
             }
         }
     }
-    std::int32_t fewest = TOO_MANY_MOVES;
-    for (const Order& order : kept) {
-        fewest = std::min(fewest, tryEveryMove(order, targetKey, depth + 1, greatest, memo));
-    }
-    return fewest;
+    return tryEveryMove(next, targetKey, depth + 1, greatest, memo);
 }
 
 } // namespace framework

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace framework {
@@ -150,7 +150,8 @@ public:
     static constexpr int MAX_CACHED_ELEMENTS = 8;
 
 private:
-    using Memo = std::unordered_map<std::int32_t, int>;
+    /// The keys of the orders reached so far.
+    using Memo = std::unordered_set<std::int32_t>;
 
     static std::size_t randomIndex(std::size_t length) {
         return static_cast<std::size_t>(platform::Random::shared().next() *
@@ -167,8 +168,9 @@ private:
 
     /// The position of the k-th entry (from 0) that equals -1, or -1.
     static int findIndexOfNthInt(const Order& list, int k);
-    static std::int32_t tryEveryMove(const Order& list, std::int32_t targetKey, int depth,
-                                     int greatest, Memo& memo);
+    /// One step of the move search: the orders one move beyond `reached`.
+    static std::int32_t tryEveryMove(const std::vector<Order>& reached, std::int32_t targetKey,
+                                     int depth, int greatest, Memo& memo);
 
     static std::vector<std::vector<Order>> _orderInstructions;
 };

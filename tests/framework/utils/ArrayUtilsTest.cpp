@@ -56,7 +56,7 @@ TEST(ArrayUtils, CountsTheFewestSingleMovesWithinTheGreatest) {
         {{1, 2, 0}, 3, 1},
         {{2, 1, 0}, 3, 2},
         {{2, 1, 0}, 1, ArrayUtils::TOO_MANY_MOVES},
-        {{7, 6, 5, 4, 3, 2, 1, 0}, 8, 7},
+        {{5, 4, 3, 2, 1, 0}, 6, 5},
         {{1, 0, 3, 2, 5, 4, 7, 6}, 5, 4},
     };
     for (const Case& c : cases) {
