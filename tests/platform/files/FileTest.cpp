@@ -2,9 +2,9 @@
 
 #include "platform/files/AppFolders.h"
 #include "platform/trace/Trace.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace platform;
 using namespace platform::files;
@@ -15,8 +15,6 @@ namespace {
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("mb_file_test_" + std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "app");
         AppFolders::setApplicationFolder(root / "app");
         AppFolders::setStorageFolder(root / "storage");
@@ -25,13 +23,13 @@ protected:
     void TearDown() override {
         Trace::reset();
         AppFolders::reset();
-        fs::remove_all(root);
     }
     static std::vector<std::uint8_t> bytes(std::string_view text) {
         return {text.begin(), text.end()};
     }
 
-    fs::path root;
+    testing_support::TempFolder folder{"file_test"};
+    const fs::path& root = folder.path();
     std::vector<std::string> traces;
 };
 
