@@ -8,7 +8,12 @@ namespace platform {
 class Mixer::Voice {
 public:
     SoundPtr sound;
-    double cursor = 0;    // in source frames
+    // The read position, in source frames, is passStart plus the output frames
+    // mixed in this pass scaled by the rate ratio. Scaling a count instead of
+    // adding up steps keeps positions exact over long plays.
+    double passStart = 0;
+    std::int64_t framesInPass = 0;
+    std::int64_t sourceRate = 1, outputRate = 1;
     double loopStart = 0; // where each repeat starts, in source frames
     long long repeatsLeft = 0;
     bool forever = false;
@@ -20,8 +25,13 @@ public:
     bool silent = false; // stopped and ramped down to nothing
     double stoppedAt = 0;
 
+    double cursor() const {
+        return passStart +
+               static_cast<double>(framesInPass * sourceRate) / static_cast<double>(outputRate);
+    }
+
     double positionMs() const {
-        const double frame = std::min(cursor, static_cast<double>(sound->frames()));
+        const double frame = std::min(cursor(), static_cast<double>(sound->frames()));
         return 1000.0 * frame / sound->sampleRate();
     }
 
@@ -41,7 +51,8 @@ public:
         if (!forever) {
             --repeatsLeft;
         }
-        cursor = loopStart + std::fmod(cursor - total, total - loopStart);
+        passStart = loopStart + std::fmod(cursor() - total, total - loopStart);
+        framesInPass = 0;
         return true;
     }
 };
@@ -59,7 +70,9 @@ Mixer::VoicePtr Mixer::start(SoundPtr sound, double startMs, int loops, SoundTra
     auto voice = std::make_shared<Voice>();
     const double total = static_cast<double>(sound->frames());
     voice->loopStart = std::clamp(startMs, 0.0, 1e12) * sound->sampleRate() / 1000.0;
-    voice->cursor = voice->loopStart;
+    voice->passStart = voice->loopStart;
+    voice->sourceRate = sound->sampleRate();
+    voice->outputRate = _sampleRate;
     voice->forever = loops == Sound::LOOP_FOREVER;
     voice->repeatsLeft = std::max(loops, 0);
     voice->ended = voice->loopStart >= total;
@@ -127,7 +140,6 @@ void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {
     const float* data = sound.samples().data();
     const std::size_t channels = static_cast<std::size_t>(sound.channels());
     const std::size_t total = sound.frames();
-    const double step = static_cast<double>(sound.sampleRate()) / _sampleRate;
 
     const float targetLeft = voice.stopped ? 0.0f : voice.targetLeft;
     const float targetRight = voice.stopped ? 0.0f : voice.targetRight;
@@ -138,13 +150,17 @@ void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {
     voice.peakLeft = voice.peakRight = 0.0f;
 
     for (std::size_t i = 0; i < frames; ++i) {
-        if (voice.cursor >= static_cast<double>(total) && !voice.repeat()) {
-            voice.ended = true;
-            break;
+        double cursor = voice.cursor();
+        if (cursor >= static_cast<double>(total)) {
+            if (!voice.repeat()) {
+                voice.ended = true;
+                break;
+            }
+            cursor = voice.cursor();
         }
-        const auto index = static_cast<std::size_t>(voice.cursor);
+        const auto index = static_cast<std::size_t>(cursor);
         const auto next = std::min(index + 1, total - 1);
-        const auto frac = static_cast<float>(voice.cursor - static_cast<double>(index));
+        const auto frac = static_cast<float>(cursor - static_cast<double>(index));
         const float* a = data + index * channels;
         const float* b = data + next * channels;
         const float left = a[0] + (b[0] - a[0]) * frac;
@@ -155,7 +171,7 @@ void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {
         out[2 * i + 1] += right * gainRight;
         voice.peakLeft = std::max(voice.peakLeft, std::abs(left * gainLeft));
         voice.peakRight = std::max(voice.peakRight, std::abs(right * gainRight));
-        voice.cursor += step;
+        ++voice.framesInPass;
     }
     voice.gainLeft = targetLeft;
     voice.gainRight = targetRight;
