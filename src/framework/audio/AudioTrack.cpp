@@ -12,6 +12,7 @@ using platform::SoundPtr;
 
 namespace {
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>; // clang 14 needs the guide
 } // namespace
 
 AudioTrack::AudioTrack(std::shared_ptr<const AudioList> audioList, double volumeMod)

@@ -78,8 +78,12 @@ Mixer::VoicePtr Mixer::start(SoundPtr sound, double startMs, int loops, SoundTra
     voice->ended = voice->loopStart >= total;
     voice->sound = std::move(sound);
     voice->aim(transform);
-    voice->gainLeft = voice->targetLeft;
-    voice->gainRight = voice->targetRight;
+    // A sound starts at full gain where it was made to start; entered midway
+    // (a resume, a restart point) it ramps in, as its waveform is not at rest.
+    if (voice->loopStart == 0) {
+        voice->gainLeft = voice->targetLeft;
+        voice->gainRight = voice->targetRight;
+    }
     _voices.push_back(voice);
     return voice;
 }

@@ -40,7 +40,9 @@ struct MemoryFile {
     static sf_count_t read(void* out, sf_count_t count, void* self) {
         auto& file = *static_cast<MemoryFile*>(self);
         const sf_count_t n = std::clamp<sf_count_t>(file.size - file.position, 0, count);
-        std::memcpy(out, file.bytes + file.position, static_cast<std::size_t>(n));
+        if (n > 0) {
+            std::memcpy(out, file.bytes + file.position, static_cast<std::size_t>(n));
+        }
         file.position += n;
         return n;
     }

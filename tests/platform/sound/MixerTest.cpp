@@ -31,6 +31,17 @@ TEST(MixerTest, VolumeChangesRampOverOneBlockInsteadOfStepping) {
     EXPECT_FLOAT_EQ(ramp[2 * (Mixer::RAMP_FRAMES + 4)], 0.0f);
 }
 
+TEST(MixerTest, ASoundEnteredMidwayRampsInAndOneFromItsStartDoesNot) {
+    Mixer mixer(44100);
+    mixer.start(constant(1.0f, 44100), 0, 0, {});
+    EXPECT_FLOAT_EQ(render(mixer, 1)[0], 1.0f);
+    Mixer other(44100);
+    other.start(constant(1.0f, 44100), 500, 0, {});
+    const auto ramp = render(other, Mixer::RAMP_FRAMES);
+    EXPECT_FLOAT_EQ(ramp[0], 1.0f / Mixer::RAMP_FRAMES);
+    EXPECT_FLOAT_EQ(ramp[2 * Mixer::RAMP_FRAMES - 2], 1.0f);
+}
+
 TEST(MixerTest, PanSplitsTheVolumeBetweenSides) {
     struct Case {
         double pan;
