@@ -1,5 +1,6 @@
 #include "framework/audio/Audio.h"
 
+#include "framework/assets/AssetManager.h"
 #include "platform/sound/SoundSystem.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace framework {
 
 struct Audio::State {
     double masterVolume = 1;
-    SoundLoader loader;
     // Declared before the tracks, so it outlives them: a track leaves it as it goes.
     std::vector<AudioTrack*> fadingTracks;
     std::array<std::unique_ptr<AudioTrack>, TRACK_COUNT> tracks;
@@ -74,12 +74,7 @@ bool Audio::isFading(const AudioTrack* track) {
 }
 
 platform::SoundPtr Audio::loadSound(const std::string& file) {
-    const auto& loader = state().loader;
-    return loader ? loader(file) : nullptr;
-}
-
-void Audio::setSoundLoader(SoundLoader loader) {
-    state().loader = std::move(loader);
+    return AssetManager::loadSound(file);
 }
 
 void Audio::reset() {
@@ -89,7 +84,6 @@ void Audio::reset() {
     }
     s.fadingTracks.clear();
     s.masterVolume = 1;
-    s.loader = nullptr;
 }
 
 } // namespace framework

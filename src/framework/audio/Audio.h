@@ -3,7 +3,6 @@
 #include "framework/audio/AudioTrack.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +38,9 @@ public:
     static void removeFadingTrack(AudioTrack* track);
     static bool isFading(const AudioTrack* track);
 
-    /// The sound of an asset file, or null when it is missing or cannot be decoded.
+    /// The sound of an asset file through the asset manager, or null when it is
+    /// missing or cannot be decoded.
     static platform::SoundPtr loadSound(const std::string& file);
-
-    /// Where file sounds come from; the default reads none. Null restores it.
-    using SoundLoader = std::function<platform::SoundPtr(const std::string&)>;
-    static void setSoundLoader(SoundLoader loader);
 
     /// No tracks, master volume 1, nothing fading: the state at start, for tests.
     static void reset();

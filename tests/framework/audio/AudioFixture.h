@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioList.h"
 #include "platform/sound/SoundSystem.h"
@@ -25,15 +26,26 @@ inline platform::SoundClass classOf(platform::SoundPtr sound) {
     };
 }
 
-/// Sound output silent and clocked by hand, the audio service fresh.
+/// Assets held in memory only: the special cache and nothing else.
+class MemoryAssetSource : public framework::AbstractAssetSource {
+public:
+    Bytes getByteArray(std::string_view id) const override { return cachedBytes(id); }
+};
+
+/// Sound output silent and clocked by hand, the audio service fresh, and an
+/// asset source holding `assets`.
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Time::useClock(clock);
         platform::SoundSystem::reset();
         framework::Audio::reset();
+        auto source = std::make_shared<MemoryAssetSource>();
+        source->setSpecialCache(assets);
+        framework::AssetManager::setAssetSource(source);
     }
     void TearDown() override {
+        framework::AssetManager::reset();
         framework::Audio::reset();
         platform::SoundSystem::reset();
         platform::Time::reset();
@@ -50,6 +62,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    framework::AbstractAssetSource::Cache assets;
 };
 
 } // namespace audiotest

@@ -1,6 +1,7 @@
 #include "framework/audio/AudioTrack.h"
 
 #include "AudioFixture.h"
+#include "support/SoundBytes.h"
 
 using audiotest::classOf;
 using audiotest::level;
@@ -21,7 +22,7 @@ public:
         addAudioClass(SHORT, classOf(level(0.2)), 0.5, "short");
         addAudioClass(LONG, classOf(level(1.0)), 0.5);
         addAudioClass(OTHER_LONG, classOf(level(2.0)), 0.25);
-        addAudioFile(FILE_SOUND, "sfx/file.ogg", 0.8);
+        addAudioFile(FILE_SOUND, "sfx/file.wav", 0.8);
         addAudioFile(MISSING_FILE, "sfx/missing.ogg", 1);
         addAudioClass(-1, classOf(level(1.0)), 1, "negative");
     }
@@ -30,16 +31,15 @@ public:
 class AudioTrackTest : public audiotest::AudioFixture {
 protected:
     void SetUp() override {
+        // A 300 ms file at full level.
+        assets["sfx/file.wav"] = std::make_shared<platform::ByteArray>(soundtest::encode(
+            std::vector<float>(2400, 1.0f), 1, 8000, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
         AudioFixture::SetUp();
-        Audio::setSoundLoader([this](const std::string& file) {
-            return file == "sfx/file.ogg" ? fileSound : nullptr;
-        });
     }
     double longVolume() const {
         return track.currentLongAudioChannel().channel()->soundTransform().volume;
     }
 
-    platform::SoundPtr fileSound = level(0.3);
     AudioTrack track{std::make_shared<TestList>()};
 };
 
@@ -54,7 +54,7 @@ TEST_F(AudioTrackTest, VolumesAreTheProductOfCallListTrackModAndMaster) {
     EXPECT_DOUBLE_EQ(volumeOf(shaped.playShortAudioID(SHORT, 0.8)), 0.8 * 0.5 * factors);
     EXPECT_DOUBLE_EQ(volumeOf(shaped.playShortAudioID(FILE_SOUND, 0.8)), 0.8 * 0.8 * factors);
     EXPECT_DOUBLE_EQ(volumeOf(shaped.playShortAudioClass(classOf(level(1)), 0.8)), 0.8 * factors);
-    EXPECT_DOUBLE_EQ(volumeOf(shaped.playShortAudioFile("sfx/file.ogg", 0.8)), 0.8 * factors);
+    EXPECT_DOUBLE_EQ(volumeOf(shaped.playShortAudioFile("sfx/file.wav", 0.8)), 0.8 * factors);
 
     shaped.playLongAudioID(LONG, {.volume = 0.8});
     EXPECT_DOUBLE_EQ(shaped.currentLongAudioChannel().volume(), 0.8 * 0.5 * factors);
@@ -248,7 +248,7 @@ TEST_F(AudioTrackTest, ShortSoundsPlayOncePeakAndStop) {
 
 TEST_F(AudioTrackTest, ASequencePlaysInTurnAndCallsBackOnce) {
     auto sequence = std::make_shared<ShortAudioSequence>(
-        ShortAudioSequence{SHORT, classOf(level(0.1)), std::string("sfx/file.ogg")});
+        ShortAudioSequence{SHORT, classOf(level(0.1)), std::string("sfx/file.wav")});
     int callbacks = 0;
     track.playShortAudioList(sequence, 1, [&] { ++callbacks; });
     ASSERT_EQ(sequence->size(), 3u);

@@ -1,7 +1,7 @@
 #include "platform/sound/Sound.h"
 
-#include "SoundBytes.h"
 #include "platform/bytes/ByteArray.h"
+#include "support/SoundBytes.h"
 
 #include <gtest/gtest.h>
 
