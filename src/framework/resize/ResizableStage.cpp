@@ -33,9 +33,9 @@ ResizableStage::ResizableStage(double minWidth, double minHeight, double maxWidt
     minArea = centred(minWidth, minHeight);
     maxArea = centred(maxWidth, maxHeight);
     scale = 1;
-    const auto black = std::make_shared<const platform::classic::BitmapData>(1, 1, 0x000000ff);
+    const auto black = platform::classic::Bitmap::solidColour(0x000000);
     for (auto& bar : _bars) {
-        bar.bitmapData = black;
+        bar.setPicture(black);
         _blackBars.addChild(bar);
     }
     addedToStage.add(platform::ListenerKey(this, ADDED), [this] { onAddedToStage(); });

@@ -44,6 +44,17 @@ Point DisplayObject::globalToLocal(Point global) const {
     return m.transformPoint(global);
 }
 
+void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
+                             double parentAlpha) const {
+    const double ownAlpha = parentAlpha * alpha;
+    if (!visible || ownAlpha <= 0) {
+        return;
+    }
+    Matrix m = transform();
+    m.concat(toTarget);
+    emitDraws(sink, m, ownAlpha);
+}
+
 void DisplayObject::notifyStage(bool added) {
     if (added) {
         addedToStage.dispatch();

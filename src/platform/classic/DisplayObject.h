@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace platform::gpu {
+class DrawSink;
+}
+
 namespace platform::classic {
 
 class DisplayObjectContainer;
@@ -44,6 +48,10 @@ public:
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
 
+    /// Hands the object's draws to `sink` when it is visible: `toTarget` maps
+    /// the parent's units to target pixels, `parentAlpha` is the parent's opacity.
+    void drawInto(gpu::DrawSink& sink, const Matrix& toTarget, double parentAlpha) const;
+
     /// Sent after the object (or one of its parents) joins a stage, and before it leaves one.
     Signal<> addedToStage;
     Signal<> removedFromStage;
@@ -51,6 +59,9 @@ public:
 protected:
     /// The stage when this object is itself the stage.
     virtual Stage* asStage() { return nullptr; }
+    /// The object's own draws; `toTarget` maps its local units to target pixels.
+    virtual void emitDraws(gpu::DrawSink& /*sink*/, const Matrix& /*toTarget*/,
+                           double /*alpha*/) const {}
 
 private:
     friend class DisplayObjectContainer;

@@ -74,6 +74,13 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return false;
 }
 
+void DisplayObjectContainer::emitDraws(gpu::DrawSink& sink, const Matrix& toTarget,
+                                       double alpha) const {
+    for (const DisplayObject* child : _children) {
+        child->drawInto(sink, toTarget, alpha);
+    }
+}
+
 void DisplayObjectContainer::notifyStage(bool added) {
     if (added) {
         DisplayObject::notifyStage(true);

@@ -30,6 +30,9 @@ public:
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayObject*>& children() const { return _children; }
 
+protected:
+    void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+
 private:
     void notifyStage(bool added) override;
 
