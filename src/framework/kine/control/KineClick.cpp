@@ -29,12 +29,15 @@ void KineClick::resetStatics() {
 KineClick::KineClick(KinePlayer& player, platform::classic::Stage& stage)
     : _player(&player), _stage(&stage) {
     auto& events = stage.events;
-    events.mouseDown.add(platform::ListenerKey(this, PRESS),
-                         [this](platform::PointerEvent& e) { onPress(e); }, LISTENER_PRIORITY);
-    events.mouseMove.add(platform::ListenerKey(this, MOVE),
-                         [this](platform::PointerEvent& e) { onMove(e); }, LISTENER_PRIORITY);
-    events.mouseUp.add(platform::ListenerKey(this, RELEASE),
-                       [this](platform::PointerEvent& e) { onRelease(e); }, LISTENER_PRIORITY);
+    events.mouseDown.add(
+        platform::ListenerKey(this, PRESS), [this](platform::PointerEvent& e) { onPress(e); },
+        LISTENER_PRIORITY);
+    events.mouseMove.add(
+        platform::ListenerKey(this, MOVE), [this](platform::PointerEvent& e) { onMove(e); },
+        LISTENER_PRIORITY);
+    events.mouseUp.add(
+        platform::ListenerKey(this, RELEASE), [this](platform::PointerEvent& e) { onRelease(e); },
+        LISTENER_PRIORITY);
 }
 
 KineClick::~KineClick() {
