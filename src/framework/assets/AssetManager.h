@@ -46,6 +46,10 @@ public:
         source().addAssetTypeSource(type, folder);
     }
 
+    static AbstractAssetSource::Sound loadSound(std::string_view id) {
+        return source().loadSound(id);
+    }
+
     static void loadImage(std::string_view id, AbstractAssetSource::ImageCallback onLoad,
                           std::string name = {}) {
         source().loadImage(id, std::move(onLoad), std::move(name));

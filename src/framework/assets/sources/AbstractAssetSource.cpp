@@ -66,6 +66,29 @@ std::string AbstractAssetSource::typeFolderFor(std::string_view id) const {
     return it == _typeFolders.end() ? std::string() : it->second;
 }
 
+AbstractAssetSource::Sound AbstractAssetSource::loadSound(std::string_view id) const {
+    const Bytes bytes = getByteArray(id);
+    if (!bytes) {
+        return nullptr;
+    }
+    try {
+        return platform::Sound::decode(*bytes);
+    } catch (const platform::SoundDecodeError& error) {
+        platform::Trace::line("[AssetManager] Cannot decode sound " + std::string(id) + ": " +
+                              error.what());
+        return nullptr;
+    }
+}
+
+std::map<std::string, AbstractAssetSource::Sound>
+AbstractAssetSource::loadSoundList(const std::map<std::string, std::string>& list) const {
+    std::map<std::string, Sound> sounds;
+    for (const auto& [name, id] : list) {
+        sounds[name] = loadSound(id);
+    }
+    return sounds;
+}
+
 void AbstractAssetSource::loadImage(std::string_view id, ImageCallback onLoad,
                                     std::string name) const {
     const Bytes bytes = getByteArray(id);

@@ -2,6 +2,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/image/RgbaImage.h"
+#include "platform/sound/Sound.h"
 
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ public:
     using Bytes = std::shared_ptr<platform::ByteArray>;
     using Cache = std::map<std::string, Bytes, std::less<>>;
     using Image = std::shared_ptr<platform::image::RgbaImage>;
+    using Sound = platform::SoundPtr;
     /// An image, or null when the asset is missing or cannot be decoded, with its list name.
     using ImageCallback = std::function<void(Image image, const std::string& name)>;
     using ImageListCallback = std::function<void(std::map<std::string, Image> images)>;
@@ -51,6 +53,14 @@ public:
 
     /// Ids with the extension `type` are looked for in the folder `source` ("png/").
     void addAssetTypeSource(std::string_view type, std::string_view source);
+
+    /// The asset decoded as a sound, or null when it is missing or cannot be
+    /// decoded. WAV, OGG/Vorbis and MP3 are told apart by their bytes, whatever
+    /// the id's extension, so a WAV's header is never taken for samples.
+    virtual Sound loadSound(std::string_view id) const;
+    /// Every sound of the list (name to id), by name; missing ones as null.
+    std::map<std::string, Sound>
+    loadSoundList(const std::map<std::string, std::string>& list) const;
 
     /// Decodes the asset as an image and answers once: on a later turn when it
     /// exists (null if it cannot be decoded), at once with null when it is missing.
