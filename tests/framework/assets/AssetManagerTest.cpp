@@ -18,7 +18,7 @@ protected:
     void SetUp() override { platform::Time::useClock(std::make_shared<platform::ManualClock>()); }
     void TearDown() override { platform::Time::reset(); }
 
-    testsupport::FixtureAssets assets;
+    testing_support::FixtureAssets assets;
     const std::shared_ptr<FileAssetSource>& fileSource = assets.source;
 };
 

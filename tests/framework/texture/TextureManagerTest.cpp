@@ -52,7 +52,7 @@ protected:
         return answers;
     }
 
-    testsupport::FixtureAssets assets;
+    testing_support::FixtureAssets assets;
     std::shared_ptr<platform::ManualClock> clock;
     std::vector<std::string> traces;
 };
