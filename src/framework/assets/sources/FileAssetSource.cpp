@@ -3,6 +3,7 @@
 #include "platform/files/File.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace framework {
 
@@ -13,6 +14,10 @@ namespace {
 /// Appends every file below `folder` to `ids`, relative to `top`, in listing order.
 void gatherFiles(const File& folder, const std::string& prefix, std::vector<std::string>& ids) {
     for (const File& entry : folder.listing()) {
+        std::error_code error;
+        if (std::filesystem::is_symlink(entry.nativePath(), error)) {
+            continue; // a link could lead outside the assets or round in a circle
+        }
         if (entry.isDirectory()) {
             gatherFiles(entry, prefix + entry.name() + "/", ids);
         } else {
