@@ -14,11 +14,11 @@ namespace {
 /// Appends every file below `folder` to `ids`, relative to `top`, in listing order.
 void gatherFiles(const File& folder, const std::string& prefix, std::vector<std::string>& ids) {
     for (const File& entry : folder.listing()) {
-        std::error_code error;
-        if (std::filesystem::is_symlink(entry.nativePath(), error)) {
-            continue; // a link could lead outside the assets or round in a circle
-        }
         if (entry.isDirectory()) {
+            std::error_code error;
+            if (std::filesystem::is_symlink(entry.nativePath(), error)) {
+                continue; // a linked folder could lead round in a circle
+            }
             gatherFiles(entry, prefix + entry.name() + "/", ids);
         } else {
             ids.push_back(prefix + entry.name());
