@@ -55,6 +55,34 @@ public:
         framesInPass = 0;
         return true;
     }
+
+    /// Moves on by `frames` output frames without mixing them.
+    void skip(std::int64_t frames) {
+        gainLeft = targetLeft;
+        gainRight = targetRight;
+        peakLeft = peakRight = 0;
+        if (stopped) {
+            silent = true;
+            return;
+        }
+        const double total = static_cast<double>(sound->frames());
+        const double ratio = static_cast<double>(sourceRate) / static_cast<double>(outputRate);
+        while (frames > 0) {
+            const auto passFrames =
+                static_cast<std::int64_t>(std::ceil((total - passStart) / ratio));
+            const std::int64_t toEnd = std::max<std::int64_t>(passFrames - framesInPass, 0);
+            if (frames < toEnd) {
+                framesInPass += frames;
+                return;
+            }
+            frames -= toEnd;
+            framesInPass += toEnd;
+            if (!repeat()) {
+                ended = true;
+                return;
+            }
+        }
+    }
 };
 
 Mixer::Mixer(int sampleRate) : _sampleRate(sampleRate) {
@@ -137,6 +165,15 @@ void Mixer::render(float* out, std::size_t frames) {
         }
     }
     std::transform(out, out + 2 * frames, out, [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+}
+
+void Mixer::skip(std::size_t frames) {
+    std::lock_guard lock(_mutex);
+    for (auto& voice : _voices) {
+        if (!voice->ended && !voice->silent) {
+            voice->skip(static_cast<std::int64_t>(frames));
+        }
+    }
 }
 
 void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {

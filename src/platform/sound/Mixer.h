@@ -48,6 +48,10 @@ public:
     /// Writes `frames` stereo frames of the mix to `out`.
     void render(float* out, std::size_t frames);
 
+    /// Moves every voice on by `frames` without mixing: what a silent output
+    /// does across a long stretch of time.
+    void skip(std::size_t frames);
+
     /// Voices that still take a slot (playing, or fading out after a stop).
     std::size_t busyVoices() const;
 

@@ -100,6 +100,15 @@ TEST_F(SoundSystemTest, EndlessLoopsPlayUntilStopped) {
     EXPECT_EQ(SoundSystem::playingCount(), 1u);
 }
 
+TEST_F(SoundSystemTest, AClockJumpOfHoursKeepsPositionsAndEnds) {
+    auto looping = second->play(0, Sound::LOOP_FOREVER);
+    auto once = second->play(100, 5);
+    const int done = completionsOf(once);
+    wait(3 * 3'600'000 + 250);
+    EXPECT_NEAR(looping->position(), 250, 0.1);
+    EXPECT_EQ(*counts[done], 1);
+}
+
 TEST_F(SoundSystemTest, PeaksFollowTheTransform) {
     auto sound = second->play(0, 0, {0.5, 1.0});
     wait(100);
