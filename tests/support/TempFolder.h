@@ -1,20 +1,25 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include <unistd.h>
+namespace testing_support {
 
-namespace testsupport {
-
-/// A fresh folder under the system's temporary folder, deleted with everything in it.
+/// A fresh folder under the system's temporary folder, removed with its
+/// content when the object goes. `label` only makes the name easier to spot.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& label)
-        : _path(std::filesystem::temp_directory_path() /
-                ("mb_" + label + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
+    explicit TempFolder(std::string_view label = "test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("mb-" + std::string(label) + "-XXXXXX"))
+                .string();
+        if (!::mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -29,4 +34,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace testsupport
+} // namespace testing_support

@@ -24,7 +24,7 @@ protected:
         platform::files::AppFolders::reset();
     }
 
-    testsupport::TempFolder folder{"filemanager"};
+    testing_support::TempFolder folder{"filemanager"};
     const fs::path& root = folder.path();
     std::vector<std::string> traces;
 };

@@ -28,7 +28,7 @@ protected:
         return {text.begin(), text.end()};
     }
 
-    testsupport::TempFolder folder{"file_test"};
+    testing_support::TempFolder folder{"file_test"};
     const fs::path& root = folder.path();
     std::vector<std::string> traces;
 };
