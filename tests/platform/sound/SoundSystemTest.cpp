@@ -80,6 +80,16 @@ TEST_F(SoundSystemTest, CompletionComesOnALaterTurnNeverInsideTheCall) {
     EXPECT_EQ(*counts[later], 1) << "and so does the next turn of the loop";
 }
 
+TEST_F(SoundSystemTest, CompletionsSurviveAClockReplacedMidPlay) {
+    auto sound = second->play(0, 0);
+    const int done = completionsOf(sound);
+    clock = std::make_shared<ManualClock>();
+    Time::useClock(clock); // drops every pending timeout
+    second->play(0, 0);
+    wait(1100);
+    EXPECT_EQ(*counts[done], 1);
+}
+
 TEST_F(SoundSystemTest, AStoppedSoundFreezesItsPositionAndNeverCompletes) {
     auto sound = second->play(0, Sound::LOOP_FOREVER);
     const int done = completionsOf(sound);
