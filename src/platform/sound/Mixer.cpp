@@ -5,6 +5,13 @@
 
 namespace platform {
 
+namespace {
+/// `value` clamped to [low, high], or `fallback` when it is not a number.
+double saneOr(double value, double fallback, double low, double high) {
+    return std::isnan(value) ? fallback : std::clamp(value, low, high);
+}
+} // namespace
+
 class Mixer::Voice {
 public:
     SoundPtr sound;
@@ -36,8 +43,9 @@ public:
     }
 
     void aim(SoundTransform transform) {
-        const float volume = static_cast<float>(std::max(transform.volume, 0.0));
-        const float pan = static_cast<float>(std::clamp(transform.pan, -1.0, 1.0));
+        // Whatever the caller computed, the audio thread only ever sees sane gains.
+        const float volume = static_cast<float>(saneOr(transform.volume, 0.0, 0.0, 1e3));
+        const float pan = static_cast<float>(saneOr(transform.pan, 0.0, -1.0, 1.0));
         targetLeft = volume * (pan > 0 ? 1 - pan : 1);
         targetRight = volume * (pan < 0 ? 1 + pan : 1);
     }
@@ -97,7 +105,7 @@ Mixer::VoicePtr Mixer::start(SoundPtr sound, double startMs, int loops, SoundTra
     }
     auto voice = std::make_shared<Voice>();
     const double total = static_cast<double>(sound->frames());
-    voice->loopStart = std::clamp(startMs, 0.0, 1e12) * sound->sampleRate() / 1000.0;
+    voice->loopStart = saneOr(startMs, 0.0, 0.0, 1e12) * sound->sampleRate() / 1000.0;
     voice->passStart = voice->loopStart;
     voice->sourceRate = sound->sampleRate();
     voice->outputRate = _sampleRate;
