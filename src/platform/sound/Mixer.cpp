@@ -157,12 +157,6 @@ bool Mixer::hasEnded(const Voice& voice) const {
     return voice.ended;
 }
 
-std::size_t Mixer::busyVoices() const {
-    std::lock_guard lock(_mutex);
-    return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(),
-                                                  [](auto& v) { return !v->ended && !v->silent; }));
-}
-
 void Mixer::render(float* out, std::size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard lock(_mutex);

@@ -52,9 +52,6 @@ public:
     /// does across a long stretch of time.
     void skip(std::size_t frames);
 
-    /// Voices that still take a slot (playing, or fading out after a stop).
-    std::size_t busyVoices() const;
-
 private:
     void renderChunk(Voice& voice, float* out, std::size_t frames) const;
     void dropFinished();
