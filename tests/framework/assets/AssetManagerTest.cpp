@@ -4,6 +4,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,11 @@ namespace {
 
 class AssetManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::files::AppFolders::setApplicationFolder(MB_TEST_DATA_DIR);
-        auto source = std::make_shared<FileAssetSource>("assets/");
-        for (const char* type : {"amf", "png", "puz", "xml"}) {
-            source->addAssetTypeSource(type, std::string(type) + "/");
-        }
-        fileSource = source;
-        AssetManager::setAssetSource(source);
-        platform::Time::useClock(std::make_shared<platform::ManualClock>());
-    }
-    void TearDown() override {
-        AssetManager::reset();
-        platform::files::AppFolders::reset();
-        platform::Time::reset();
-    }
-    std::shared_ptr<FileAssetSource> fileSource;
+    void SetUp() override { platform::Time::useClock(std::make_shared<platform::ManualClock>()); }
+    void TearDown() override { platform::Time::reset(); }
+
+    testing_support::FixtureAssets assets;
+    const std::shared_ptr<FileAssetSource>& fileSource = assets.source;
 };
 
 } // namespace
