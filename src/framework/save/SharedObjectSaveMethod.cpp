@@ -1,7 +1,7 @@
 #include "framework/save/SharedObjectSaveMethod.h"
 
-#include "platform/log/Trace.h"
 #include "platform/store/LocalStore.h"
+#include "platform/trace/Trace.h"
 
 namespace framework {
 
@@ -18,7 +18,8 @@ std::optional<AbstractSaveMethod::Slots> SharedObjectSaveMethod::loadSlots() {
                 slots.push_back(entry.byteArray());
             }
         } else {
-            platform::trace("SaveManager: '" + location + "' holds no slot list; reading none");
+            platform::Trace::line("SaveManager: '" + location +
+                                  "' holds no slot list; reading none");
         }
     }
     store->flush();

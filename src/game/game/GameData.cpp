@@ -5,8 +5,8 @@
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Mapper.h"
-#include "platform/log/Trace.h"
 #include "platform/store/LocalStore.h"
+#include "platform/trace/Trace.h"
 
 #include <algorithm>
 #include <array>
@@ -162,7 +162,8 @@ bool GameData::readSlot(platform::ByteArray& slot) {
         currentOrder = order.isNull() ? nullptr : orderFromValue(order);
         return true;
     } catch (const std::exception& e) {
-        platform::trace(std::string("GameData: the saved run cannot be read (") + e.what() + ")");
+        platform::Trace::line(std::string("GameData: the saved run cannot be read (") + e.what() +
+                              ")");
         return false;
     }
 }
@@ -180,15 +181,16 @@ void GameData::keepDamagedSlot(const platform::ByteArray& slot) {
     }
     store->set("slots", backups);
     if (store->flush()) {
-        platform::trace(std::string("GameData: the unreadable save was copied to the store \"") +
-                        BACKUP_STORE + "\"");
+        platform::Trace::line(
+            std::string("GameData: the unreadable save was copied to the store \"") + BACKUP_STORE +
+            "\"");
     }
 }
 
 void GameData::checkRestoredRun() {
     const std::int32_t mode = currentMode.value();
     if (mode < MODE_NONE || mode > MODE_HARD || currentScore.value() < 1) {
-        platform::trace("GameData: the saved run has no valid mode and day; starting afresh");
+        platform::Trace::line("GameData: the saved run has no valid mode and day; starting afresh");
         clearPuzzle();
         return;
     }
@@ -197,7 +199,8 @@ void GameData::checkRestoredRun() {
     }
     if (!isPlayablePuzzle(*currentPuzzle) || !currentOrder ||
         !isArrangementOf(*currentOrder, *currentPuzzle)) {
-        platform::trace("GameData: the saved puzzle does not hold together; picking a new one");
+        platform::Trace::line(
+            "GameData: the saved puzzle does not hold together; picking a new one");
         currentPuzzle = nullptr;
         currentOrder = nullptr;
     }

@@ -7,8 +7,8 @@
 #include "platform/amf3/ClassRegistry.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Mapper.h"
-#include "platform/log/Trace.h"
 #include "platform/store/LocalStore.h"
+#include "platform/trace/Trace.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +40,11 @@ protected:
         amf3::ClassRegistry::shared().clear();
         CryptInt::registerClass();
         game::PuzzleClasses::registerClasses();
-        platform::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
+        platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
         restart();
     }
     void TearDown() override {
-        platform::setTraceSink({});
+        platform::Trace::reset();
         GameData::reset();
         SaveManager::reset();
         LocalStore::reset();
