@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlHost.h"
 
 #include "platform/events/InputDevices.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/trace/Trace.h"
 
 #include <stdexcept>
@@ -50,9 +52,18 @@ SdlHost::SdlHost(const Options& options)
     }
     _events.push_back(size);
     countGameControllers();
+
+    // Sound through the audio device when there is one, silently otherwise.
+    std::string audioError;
+    if (auto device = SdlAudioOutput::open(&audioError)) {
+        SoundSystem::useOutput(std::move(device));
+    } else {
+        Trace::line("No audio device, sounds play silently: " + audioError);
+    }
 }
 
 SdlHost::~SdlHost() {
+    SoundSystem::reset(); // closes the audio device
     _loop.reset();
     _renderer.reset();
     _cursor.reset();
