@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
 /// A fresh folder under the system's temporary folder, removed with its
-/// content when the object goes.
+/// content when the object goes. `label` only makes the name easier to spot.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mb-test-XXXXXX").string();
+    explicit TempFolder(std::string_view label = "test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("mb-" + std::string(label) + "-XXXXXX"))
+                .string();
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot create a temporary folder");
         }

@@ -8,9 +8,9 @@ namespace game::logic {
 
 void ByteReader::require(std::size_t count) const {
     if (bytesAvailable() < count) {
-        throw RecordError("unexpected end of data at byte " + std::to_string(_position) + ": " +
-                          std::to_string(count) + " more needed, " +
-                          std::to_string(bytesAvailable()) + " left");
+        throw RecordError(std::string("unexpected end of data at byte ") +
+                          std::to_string(_position) + ": " + std::to_string(count) +
+                          " more needed, " + std::to_string(bytesAvailable()) + " left");
     }
 }
 

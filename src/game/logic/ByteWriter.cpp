@@ -8,7 +8,8 @@ namespace game::logic {
 
 void ByteWriter::writeByte(std::int32_t value) {
     if (value < -128 || value > 127) {
-        throw RecordError("value " + std::to_string(value) + " does not fit in a signed byte");
+        throw RecordError(std::string("value ") + std::to_string(value) +
+                          " does not fit in a signed byte");
     }
     _bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
 }

@@ -10,7 +10,7 @@
 namespace game::logic {
 
 std::string Element::prettyPrint() const {
-    std::string text = "[" + toString() + ": ";
+    std::string text = std::string("[") + toString() + ": ";
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (i > 0) {
             text += ", ";
@@ -22,7 +22,7 @@ std::string Element::prettyPrint() const {
 
 void Element::writeToBytes(ByteWriter& bytes) const {
     if (properties.size() > 127) {
-        throw RecordError("a marcher record holds at most 127 values, not " +
+        throw RecordError(std::string("a marcher record holds at most 127 values, not ") +
                           std::to_string(properties.size()));
     }
     bytes.writeByte(static_cast<std::int32_t>(properties.size()));
@@ -35,7 +35,7 @@ void Element::readFromBytes(ByteReader& bytes) {
     const std::size_t at = bytes.position();
     const std::int32_t count = bytes.readByte();
     if (count < 0 || count > MarcherGenerator::PROPERTY_COUNT) {
-        throw RecordError("marcher record at byte " + std::to_string(at) + " has " +
+        throw RecordError(std::string("marcher record at byte ") + std::to_string(at) + " has " +
                           std::to_string(count) + " values; 0 to " +
                           std::to_string(MarcherGenerator::PROPERTY_COUNT) + " are possible");
     }
@@ -43,8 +43,8 @@ void Element::readFromBytes(ByteReader& bytes) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = bytes.readByte();
         if (!MarcherGenerator::isValueOfProperty(static_cast<std::int32_t>(i), values[i])) {
-            throw RecordError("marcher record at byte " + std::to_string(at) + ": value " +
-                              std::to_string(values[i]) + " is no value of property " +
+            throw RecordError(std::string("marcher record at byte ") + std::to_string(at) +
+                              ": value " + std::to_string(values[i]) + " is no value of property " +
                               std::to_string(i));
         }
     }

@@ -37,8 +37,8 @@ template <class Item> std::vector<Item> readList(ByteReader& bytes, const char* 
 template <class Item>
 void writeList(const std::vector<Item>& items, ByteWriter& bytes, const char* what) {
     if (items.size() > MAX_LIST_LENGTH) {
-        throw RecordError("a puzzle record holds at most 127 " + std::string(what) + ", not " +
-                          std::to_string(items.size()));
+        throw RecordError(std::string("a puzzle record holds at most 127 ") + std::string(what) +
+                          ", not " + std::to_string(items.size()));
     }
     bytes.writeByte(static_cast<std::int32_t>(items.size()));
     for (const Item& item : items) {
@@ -61,19 +61,20 @@ GeneratorResults::GeneratorResults(std::vector<Rule> ruleSet, std::vector<Elemen
 std::vector<GeneratorResults> GeneratorResults::getPuzzlesFromBytes(ByteReader& bytes) {
     const std::int32_t count = bytes.readInt();
     if (count < 0) {
-        throw RecordError("puzzle count " + std::to_string(count) + " is negative");
+        throw RecordError(std::string("puzzle count ") + std::to_string(count) + " is negative");
     }
     // Checked before anything is allocated, so a corrupt count cannot ask for gigabytes.
     if (static_cast<std::size_t>(count) > bytes.bytesAvailable() / MIN_RECORD_BYTES) {
-        throw RecordError("puzzle count " + std::to_string(count) + " cannot fit in the " +
-                          std::to_string(bytes.bytesAvailable()) + " bytes that follow");
+        throw RecordError(std::string("puzzle count ") + std::to_string(count) +
+                          " cannot fit in the " + std::to_string(bytes.bytesAvailable()) +
+                          " bytes that follow");
     }
     std::vector<GeneratorResults> puzzles(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         try {
             puzzles[i].readFromBytes(bytes);
         } catch (const RecordError& error) {
-            throw RecordError("puzzle " + std::to_string(i) + ": " + error.what());
+            throw RecordError(std::string("puzzle ") + std::to_string(i) + ": " + error.what());
         }
     }
     return puzzles;

@@ -330,7 +330,7 @@ std::shared_ptr<Rule> Rule::clone() const {
 std::string Rule::toString() const {
     const auto found = std::find(ALL_RULES.begin(), ALL_RULES.end(), ruleType);
     const long position = found == ALL_RULES.end() ? -1 : found - ALL_RULES.begin();
-    return "[Rule: " + std::to_string(position) + ", " + std::to_string(propA) + ", " +
+    return std::string("[Rule: ") + std::to_string(position) + ", " + std::to_string(propA) + ", " +
            std::to_string(propB) + ", " + std::to_string(valA) + ", " + std::to_string(valB) +
            ", " + std::to_string(matchingSolutions) + "]";
 }
@@ -368,8 +368,8 @@ namespace {
 
 void check(bool valid, std::size_t at, const char* field, std::int32_t value) {
     if (!valid) {
-        throw RecordError("clue record at byte " + std::to_string(at) + ": " + field + " " +
-                          std::to_string(value) + " is outside the numbering");
+        throw RecordError(std::string("clue record at byte ") + std::to_string(at) + ": " + field +
+                          " " + std::to_string(value) + " is outside the numbering");
     }
 }
 

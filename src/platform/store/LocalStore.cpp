@@ -3,8 +3,8 @@
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Errors.h"
-#include "platform/log/Trace.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/trace/Trace.h"
 
 #include <algorithm>
 #include <fstream>
@@ -45,8 +45,8 @@ bool isValidName(const std::string& name) {
 std::filesystem::path userDataFolder(const std::string& applicationName) {
     char* path = SDL_GetPrefPath("", applicationName.c_str());
     if (!path) {
-        trace(std::string("LocalStore: no per-user data folder (") + SDL_GetError() +
-              "), using the working folder");
+        Trace::line(std::string("LocalStore: no per-user data folder (") + SDL_GetError() +
+                    "), using the working folder");
         return std::filesystem::current_path();
     }
     std::filesystem::path folder(path);
@@ -149,15 +149,15 @@ void LocalStore::keepDamagedFile(const std::string& reason) {
         }
         std::filesystem::rename(_path, backup, error);
         if (!error) {
-            trace("LocalStore: '" + _name + "' could not be read (" + reason + "); kept as " +
-                  backup.string());
+            Trace::line("LocalStore: '" + _name + "' could not be read (" + reason + "); kept as " +
+                        backup.string());
             return;
         }
         break;
     }
     _writeBlocked = true;
-    trace("LocalStore: '" + _name + "' could not be read (" + reason +
-          ") nor moved aside; it will not be overwritten");
+    Trace::line("LocalStore: '" + _name + "' could not be read (" + reason +
+                ") nor moved aside; it will not be overwritten");
 }
 
 void LocalStore::remove(std::string_view key) {
@@ -166,7 +166,7 @@ void LocalStore::remove(std::string_view key) {
 
 bool LocalStore::flush() {
     if (_writeBlocked) {
-        trace("LocalStore: '" + _name + "' not written, its damaged file is still in place");
+        Trace::line("LocalStore: '" + _name + "' not written, its damaged file is still in place");
         return false;
     }
     auto content = std::make_shared<amf3::Object>();
@@ -184,7 +184,7 @@ bool LocalStore::flush() {
     if (error.empty() && writeFileAtomically(_path, bytes.data(), error)) {
         return true;
     }
-    trace("LocalStore: '" + _name + "' could not be written (" + error + ")");
+    Trace::line("LocalStore: '" + _name + "' could not be written (" + error + ")");
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/store/LocalStore.h"
 
-#include "platform/log/Trace.h"
+#include "platform/trace/Trace.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -27,10 +27,10 @@ protected:
     void SetUp() override {
         LocalStore::reset();
         LocalStore::setFolder(folder.path());
-        platform::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
+        platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
     }
     void TearDown() override {
-        platform::setTraceSink({});
+        platform::Trace::reset();
         LocalStore::reset();
     }
 
