@@ -732,7 +732,10 @@ void KinePlayer::render(const platform::Matrix* transform) {
     _graphic.clear();
     _identMatrix = transform ? *transform : platform::Matrix{};
     _renderDisposals = _disposals;
-    renderTimeline(clip->root.libraryID, clip->root.pathID, _identMatrix, true);
+    if (!renderTimeline(clip->root.libraryID, clip->root.pathID, _identMatrix, true) && *alive) {
+        // A draw interrupt changed the tree: the cut drawing is redone next time.
+        _isDisplayListDirty = true;
+    }
 }
 
 bool KinePlayer::renderTimeline(std::int32_t timelineID, std::int32_t pathID,

@@ -73,6 +73,7 @@ public:
     bool isLoaded() const { return _loaded; }
     /// The batch the clip is drawn into; the owner places it in its display tree.
     platform::gpu::MeshBatch& graphic() { return _graphic; }
+    const platform::gpu::MeshBatch& graphic() const { return _graphic; }
 
     /// The image list of the loaded atlas `textureName` for `prefix`, when
     /// both are given; otherwise no list, and nothing is drawn. The next
@@ -223,8 +224,8 @@ private:
     bool advance(KinePlayerTimelineState* state, double timeStep, const bool& alive);
     void sweep();
 
-    /// Each returns false when a draw interrupt changed the state tree, so
-    /// the drawing stops; the dirty flag set by that change draws it again.
+    /// Each returns false when a draw interrupt changed the state tree (or
+    /// destroyed the player), so the drawing stops; the next render redoes it.
     bool renderTimeline(std::int32_t timelineID, std::int32_t pathID, const platform::Matrix& w,
                         bool referencable);
     bool renderImage(const KineLayer& layer, const platform::Matrix& m);
