@@ -86,20 +86,19 @@ std::shared_ptr<KinePlayer::ImageList> atlasImages() {
     return images;
 }
 
-/// One screen update at 60 frames a second: every timeline plays at 30, so
-/// about every other update advances them all and the batch is rebuilt.
-void BM_KinePlayerBusyPage(benchmark::State& state) {
-    KinePlayer player(busyPage());
+/// Renders and updates by `step` ms per iteration, after a warm-up that
+/// grows every pool and buffer, and reports the allocations of each frame.
+void measureFrames(benchmark::State& state, KinePlayer& player, double step) {
     player.setImageList(atlasImages());
     for (int warm = 0; warm < 64; ++warm) {
         player.render();
-        player.update(1000.0 / 60);
+        player.update(step);
     }
     const std::size_t before = allocations.load();
     std::size_t frames = 0;
     for (auto _ : state) {
         player.render();
-        player.update(1000.0 / 60);
+        player.update(step);
         benchmark::DoNotOptimize(player.graphic().items().data());
         ++frames;
     }
@@ -107,45 +106,27 @@ void BM_KinePlayerBusyPage(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["images"] = static_cast<double>(player.graphic().items().size());
 }
+
+/// One screen update at 60 frames a second: every timeline plays at 30, so
+/// about every other update advances them all and the batch is rebuilt.
+void BM_KinePlayerBusyPage(benchmark::State& state) {
+    KinePlayer player(busyPage());
+    measureFrames(state, player, 1000.0 / 60);
+}
 BENCHMARK(BM_KinePlayerBusyPage)->Unit(benchmark::kMicrosecond);
 
 /// The worst case: every update advances every timeline and redraws.
 void BM_KinePlayerBusyPageEveryFrameDirty(benchmark::State& state) {
     KinePlayer player(busyPage());
-    player.setImageList(atlasImages());
-    for (int warm = 0; warm < 64; ++warm) {
-        player.render();
-        player.update(34);
-    }
-    const std::size_t before = allocations.load();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        player.render();
-        player.update(34);
-        benchmark::DoNotOptimize(player.graphic().items().data());
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    measureFrames(state, player, 34);
 }
 BENCHMARK(BM_KinePlayerBusyPageEveryFrameDirty)->Unit(benchmark::kMicrosecond);
 
 /// A still scene: nothing advances, nothing is rebuilt.
 void BM_KinePlayerStillPage(benchmark::State& state) {
     KinePlayer player(busyPage());
-    player.setImageList(atlasImages());
     player.stopAll();
-    player.render();
-    player.update(0);
-    const std::size_t before = allocations.load();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        player.render();
-        player.update(1000.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    measureFrames(state, player, 1000.0 / 60);
 }
 BENCHMARK(BM_KinePlayerStillPage)->Unit(benchmark::kMicrosecond);
 
