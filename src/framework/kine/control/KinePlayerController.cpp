@@ -1,6 +1,7 @@
 #include "framework/kine/control/KinePlayerController.h"
 
 #include "framework/kine/player/KinePlayer.h"
+#include "framework/utils/FrameTime.h"
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void KinePlayerController::clearPlayers() {
     _playersHead = nullptr;
     _playersTail = nullptr;
     _stepNext = nullptr;
+}
+
+void KinePlayerController::timeStep() {
+    timeStep(static_cast<std::uint32_t>(FrameTime::timeInt()));
 }
 
 void KinePlayerController::timeStep(std::uint32_t now) {

@@ -30,6 +30,8 @@ public:
     /// since the last step, capped, goes to every player in registration order.
     /// A step asked for by a listener inside a step does nothing.
     static void timeStep(std::uint32_t now);
+    /// One clock step at the frame clock's time of this screen update.
+    static void timeStep();
     /// Forgets the last time, so that the next step is 0 ms.
     static void resetTime() { _lastTime = 0; }
 

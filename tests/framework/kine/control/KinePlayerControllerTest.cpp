@@ -2,6 +2,9 @@
 
 #include "framework/kine/data/KineClipBuilder.h"
 #include "framework/kine/player/KinePlayer.h"
+#include "framework/utils/FrameTime.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,22 @@ TEST_F(KinePlayerControllerTest, RemovingTheOnlyPlayerEmptiesTheList) {
     player->destroy();
     KinePlayer later(clip);
     EXPECT_EQ(KinePlayerController::firstPlayer(), &later);
+}
+
+TEST_F(KinePlayerControllerTest, TheStepReadsTheFrameClock) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::Time::useClock(clock);
+    framework::FrameTime::reset();
+    KinePlayer player(clip);
+    player.setFramerate(0);
+    clock->set(5000);
+    framework::FrameTime::update();
+    KinePlayerController::timeStep();
+    KinePlayerController::timeStep(); // the same screen update: no time passed
+    clock->advance(40);
+    framework::FrameTime::update();
+    KinePlayerController::timeStep();
+    EXPECT_EQ(received(player), 40);
+    framework::FrameTime::reset();
+    platform::Time::reset();
 }
