@@ -18,8 +18,8 @@ class KinePlayer;
 using PromptTarget = std::variant<platform::classic::DisplayObject*, kine::KinePlayer*>;
 
 /// A display of control prompts, refreshed by ControlManager::update. A prompt
-/// shows, at a path inside its target, the frame that
-/// ControlManager::getFeatureFrame gives for its feature.
+/// shows, at a path inside its target, the current prompt map's frame for the
+/// control bound to its feature.
 class IControlDisplay {
 public:
     virtual ~IControlDisplay() = default;
