@@ -42,6 +42,7 @@ SdlHost::SdlHost(const Options& options)
 
     const HostEvent size = _translator->currentSize();
     _stage.setSize(size.width, size.height);
+    _stage.gpuStage = &_gpuStage;
     _gpuStage.viewport = {0, 0, double(size.width), double(size.height)};
     _gpuStage.stageWidth = size.width;
     _gpuStage.stageHeight = size.height;
