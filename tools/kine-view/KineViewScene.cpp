@@ -18,7 +18,7 @@ namespace {
 constexpr double BUTTON_W = 200, BUTTON_H = 100;
 constexpr platform::Point STOP_AT{-250, 80}, PLAY_AT{50, 80};
 
-std::shared_ptr<const platform::gpu::Image> block(std::uint32_t rgb, int width, int height) {
+std::shared_ptr<platform::gpu::Image> block(std::uint32_t rgb, int width, int height) {
     platform::image::RgbaImage pixels(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -26,14 +26,15 @@ std::shared_ptr<const platform::gpu::Image> block(std::uint32_t rgb, int width, 
         }
     }
     auto texture = std::make_shared<platform::gpu::Texture>(std::move(pixels));
-    return std::make_shared<const platform::gpu::Image>(
+    return std::make_shared<platform::gpu::Image>(
         std::make_shared<const platform::gpu::SubTexture>(std::move(texture)));
 }
 
 /// Images 0 to 3: the lamp's colours; 4 and 5: a button at rest and pressed.
-KinePlayer::ImageList images() {
-    return {block(0xe53935, 200, 200), block(0xfdd835, 200, 200), block(0x43a047, 200, 200),
-            block(0x1e88e5, 200, 200), block(0x9e9e9e, 200, 100), block(0x424242, 200, 100)};
+std::shared_ptr<const KinePlayer::ImageList> images() {
+    return std::make_shared<const KinePlayer::ImageList>(KinePlayer::ImageList{
+        block(0xe53935, 200, 200), block(0xfdd835, 200, 200), block(0x43a047, 200, 200),
+        block(0x1e88e5, 200, 200), block(0x9e9e9e, 200, 100), block(0x424242, 200, 100)});
 }
 
 platform::Matrix at(platform::Point p) {

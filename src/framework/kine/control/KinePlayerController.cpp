@@ -7,7 +7,14 @@
 
 namespace framework::kine {
 
+bool KinePlayerController::isListed(const KinePlayer& player) {
+    return player._prevPlayer || player._nextPlayer || _playersHead == &player;
+}
+
 void KinePlayerController::addPlayer(KinePlayer& player) {
+    if (isListed(player)) {
+        return;
+    }
     player._prevPlayer = _playersTail;
     player._nextPlayer = nullptr;
     if (_playersTail) {
@@ -19,8 +26,7 @@ void KinePlayerController::addPlayer(KinePlayer& player) {
 }
 
 void KinePlayerController::removePlayer(KinePlayer& player) {
-    const bool listed = player._prevPlayer || player._nextPlayer || _playersHead == &player;
-    if (!listed) {
+    if (!isListed(player)) {
         return;
     }
     if (_stepNext == &player) {

@@ -38,6 +38,8 @@ public:
     static KinePlayer* firstPlayer() { return _playersHead; }
 
 private:
+    static bool isListed(const KinePlayer& player);
+
     static inline KinePlayer* _playersHead = nullptr;
     static inline KinePlayer* _playersTail = nullptr;
     /// The next player of a step in progress, moved on when that player leaves.

@@ -80,6 +80,20 @@ TEST_F(KinePlayerControllerTest, UpdatesInRegistrationOrderAndSurvivesRemovalDur
     EXPECT_EQ(KinePlayerController::firstPlayer(), first.get());
 }
 
+TEST_F(KinePlayerControllerTest, AddingAListedPlayerAgainChangesNothing) {
+    KinePlayer first(clip);
+    KinePlayer second(clip);
+    first.setFramerate(0);
+    second.setFramerate(0);
+    KinePlayerController::addPlayer(second); // the last one
+    KinePlayerController::addPlayer(first);  // the first one
+    KinePlayerController::timeStep(100);
+    KinePlayerController::timeStep(130);
+    EXPECT_EQ(received(first), 30) << "each player is stepped once, and the step ends";
+    EXPECT_EQ(received(second), 30);
+    EXPECT_EQ(KinePlayerController::firstPlayer(), &first);
+}
+
 TEST_F(KinePlayerControllerTest, RemovingTheOnlyPlayerEmptiesTheList) {
     auto player = std::make_unique<KinePlayer>(clip);
     KinePlayerController::removePlayer(*player);
