@@ -1,18 +1,26 @@
 #include "framework/control/ControlManager.h"
 
+#include "framework/control/GameInputControlManager.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/control/MouseControlManager.h"
+#include "framework/control/controller/ControllerFeature.h"
 #include "framework/control/display/IControlDisplay.h"
-#include "platform/events/InputDevices.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
 
 namespace framework {
 
-void ControlManager::init(platform::classic::Stage* stage, bool mouse, bool /*keyboard*/,
-                          bool /*gameInput*/) {
+void ControlManager::init(platform::classic::Stage* stage, bool mouse, bool keyboard,
+                          bool gameInput) {
     if (mouse) {
         MouseControlManager::init(stage);
+    }
+    if (keyboard) {
+        KeyboardControlManager::init(stage);
+    }
+    if (gameInput) {
+        GameInputControlManager::init(stage);
     }
 }
 
@@ -22,7 +30,7 @@ bool ControlManager::isBanned(const ControlMapPtr& map) {
 }
 
 bool ControlManager::lockedToGamePad() {
-    return lockToGamePad && platform::InputDevices::gameInputCount() > 0;
+    return lockToGamePad && GameInputControlManager::areDevicesFound();
 }
 
 bool ControlManager::use(const ControlMapPtr& methodMap, bool methodSimpleControls) {
@@ -75,12 +83,41 @@ void ControlManager::update(bool forceDisplayUpdate) {
     }
 }
 
+std::optional<std::string> ControlManager::controlName(const ControllerFeature& feature) {
+    using Map = ControlDisplayMap;
+    const ControlMapPtr& map = controlDisplayMap;
+    if (map == Map::MAP_KEYBOARD) {
+        return KeyboardControlManager::getKey(feature);
+    }
+    if (map == Map::MAP_TOUCH) {
+        return "mouse";
+    }
+    if (map == Map::MAP_GAMEPAD || map == Map::MAP_XBOX || map == Map::MAP_PLAYSTATION) {
+        return GameInputControlManager::getControl(feature);
+    }
+    if (map == Map::MAP_TV_REMOTE && !feature.simpleType.empty()) {
+        return feature.simpleType;
+    }
+    return std::nullopt;
+}
+
+int ControlManager::getFeatureFrame(const ControllerFeature& feature) {
+    const std::optional<std::string> name = controlName(feature);
+    if (!name) {
+        return 0;
+    }
+    auto it = controlDisplayMap->find(*name);
+    return it != controlDisplayMap->end() ? it->second : 0;
+}
+
 std::int32_t ControlManager::timeSinceLastInput() {
     return static_cast<std::int32_t>(platform::Time::millis()) - lastInputTime;
 }
 
 void ControlManager::reset() {
     MouseControlManager::reset();
+    KeyboardControlManager::reset();
+    GameInputControlManager::reset();
     controlDisplayMap = controlDisplayMapMouse = controlDisplayMapKeyboard = nullptr;
     controlDisplayMapGameInput = controlDisplayMapForced = nullptr;
     controlDisplayMapsBanned.clear();

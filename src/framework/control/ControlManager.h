@@ -4,6 +4,8 @@
 #include "platform/signals/Signal.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform::classic {
@@ -12,6 +14,7 @@ class Stage;
 
 namespace framework {
 
+class ControllerFeature;
 class IControlDisplay;
 
 /// The entry point of the input layer: starts the input managers and follows
@@ -41,8 +44,7 @@ public:
     static inline bool lockToGamePad = false;
     static inline platform::Signal<> onSwitchControlDisplayMap;
 
-    /// Starts the managers asked for. Only the mouse manager exists so far:
-    /// keyboard and game-controller input are not part of this input layer yet.
+    /// Starts the managers asked for: mouse, keyboard, then game controllers.
     static void init(platform::classic::Stage* stage, bool mouse, bool keyboard, bool gameInput);
 
     /// Report one use of a method; true when the caller is to swallow the input.
@@ -51,6 +53,9 @@ public:
     static bool onUseGameInput(ControlMapPtr newControlMap = nullptr);
 
     static void update(bool forceDisplayUpdate = false);
+
+    /// The current map's prompt frame for the control bound to a feature; 0 for none.
+    static int getFeatureFrame(const ControllerFeature& feature);
 
     /// Milliseconds since the last counted input (since start before any).
     static std::int32_t timeSinceLastInput();
@@ -61,6 +66,7 @@ public:
 private:
     static bool isBanned(const ControlMapPtr& map);
     static bool lockedToGamePad();
+    static std::optional<std::string> controlName(const ControllerFeature& feature);
     static bool use(const ControlMapPtr& methodMap, bool methodSimpleControls);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include "platform/gameinput/GameInput.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -11,12 +12,14 @@ HeadlessHost::HeadlessHost(int width, int height) : HeadlessHost(width, height, 
 HeadlessHost::HeadlessHost(int width, int height, gpu::Renderer& renderer)
     : _gpuStage(width, height), _loop(_stage, _gpuStage, renderer) {
     Time::useClock(_clock);
+    GameInput::setSupported(true);
     _stage.setSize(width, height);
     _stage.gpuStage = &_gpuStage;
     resize(width, height);
 }
 
 HeadlessHost::~HeadlessHost() {
+    GameInput::reset();
     Time::reset();
 }
 
@@ -51,6 +54,18 @@ void HeadlessHost::keyUp(unsigned keyCode) {
 
 void HeadlessHost::resize(int width, int height) {
     _pending.push_back(HostEvent::resize(width, height));
+}
+
+void HeadlessHost::attachController(int device, std::string type, std::string name) {
+    _pending.push_back(HostEvent::controllerAdded(device, std::move(type), std::move(name)));
+}
+
+void HeadlessHost::detachController(int device) {
+    _pending.push_back(HostEvent::controllerRemoved(device));
+}
+
+void HeadlessHost::controllerControl(int device, std::string control, double value) {
+    _pending.push_back(HostEvent::controllerControl(device, std::move(control), value));
 }
 
 void HeadlessHost::deactivate() {

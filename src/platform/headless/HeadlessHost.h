@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -17,7 +18,8 @@ namespace platform {
 ///
 /// Pointer positions are in design units, mapped to stage pixels through the
 /// transform of the classic stage's first child (the app's root sprite); the
-/// `...Pixels` forms take stage pixels.
+/// `...Pixels` forms take stage pixels. Game controllers are supported while
+/// the host lives.
 class HeadlessHost {
 public:
     /// Records every draw with a RecordingRenderer.
@@ -46,6 +48,10 @@ public:
     void keyDown(unsigned keyCode);
     void keyUp(unsigned keyCode);
     void resize(int width, int height);
+    /// Game controllers, by the host's id for them (see GameInput).
+    void attachController(int device, std::string type, std::string name = {});
+    void detachController(int device);
+    void controllerControl(int device, std::string control, double value);
     void deactivate();
     void activate();
     void quit();

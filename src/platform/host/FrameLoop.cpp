@@ -2,6 +2,7 @@
 
 #include "platform/classic/Stage.h"
 #include "platform/events/KeyCode.h"
+#include "platform/gameinput/GameInput.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/time/Time.h"
 
@@ -69,6 +70,15 @@ void FrameLoop::dispatch(const HostEvent& event) {
     }
     case Kind::Quit:
         _quit = true;
+        break;
+    case Kind::ControllerAdded:
+        GameInput::attach(event.device, event.deviceType, event.name);
+        break;
+    case Kind::ControllerRemoved:
+        GameInput::detach(event.device);
+        break;
+    case Kind::ControllerControl:
+        GameInput::setControl(event.device, event.name, event.value);
         break;
     }
 }

@@ -17,9 +17,10 @@ class Stage;
 } // namespace gpu
 
 /// One turn of the app's loop, the same under every host:
-/// dispatch the host's events as stage events; fire due timeouts and queued
-/// answers; step the tweens; send the frame event; draw the GPU layer, then
-/// the classic layer. The host presents afterwards.
+/// dispatch the host's events as stage events (game controllers' to
+/// GameInput); fire due timeouts and queued answers; step the tweens; send the
+/// frame event; draw the GPU layer, then the classic layer. The host presents
+/// afterwards.
 ///
 /// While the app is deactivated no frame event is sent and nothing is drawn.
 class FrameLoop {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 /// One input of the outside world, as a host hands it to the loop.
@@ -14,7 +16,13 @@ struct HostEvent {
         Resize,
         Activate,
         Deactivate,
-        Quit
+        Quit,
+        /// A game controller came (`device`, `deviceType`, `name`).
+        ControllerAdded,
+        /// A game controller went (`device`).
+        ControllerRemoved,
+        /// A control of a game controller moved (`device`, `name`, `value`).
+        ControllerControl
     };
 
     Kind kind;
@@ -23,6 +31,11 @@ struct HostEvent {
     unsigned keyCode = 0;
     int width = 0;
     int height = 0;
+    int device = 0;
+    /// The control's name, or the device's.
+    std::string name = {};
+    std::string deviceType = {};
+    double value = 0;
 
     static HostEvent pointer(Kind kind, double x, double y) { return {kind, x, y}; }
     static HostEvent key(Kind kind, unsigned keyCode) { return {kind, 0, 0, keyCode}; }
@@ -30,6 +43,25 @@ struct HostEvent {
         return {Kind::Resize, 0, 0, 0, width, height};
     }
     static HostEvent of(Kind kind) { return {kind}; }
+    static HostEvent controllerAdded(int device, std::string deviceType, std::string name) {
+        HostEvent event{Kind::ControllerAdded};
+        event.device = device;
+        event.deviceType = std::move(deviceType);
+        event.name = std::move(name);
+        return event;
+    }
+    static HostEvent controllerRemoved(int device) {
+        HostEvent event{Kind::ControllerRemoved};
+        event.device = device;
+        return event;
+    }
+    static HostEvent controllerControl(int device, std::string control, double value) {
+        HostEvent event{Kind::ControllerControl};
+        event.device = device;
+        event.name = std::move(control);
+        event.value = value;
+        return event;
+    }
 };
 
 } // namespace platform

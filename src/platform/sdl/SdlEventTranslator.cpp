@@ -6,38 +6,92 @@ namespace platform::sdl {
 
 using Kind = HostEvent::Kind;
 
+namespace {
+
+struct KeyPair {
+    SDL_Keycode key;
+    unsigned code;
+};
+
+// Keys outside the letter, digit, keypad-digit and function-key runs.
+constexpr KeyPair SINGLE_KEYS[] = {
+    {SDLK_BACKSPACE, KeyCode::BACKSPACE},
+    {SDLK_TAB, KeyCode::TAB},
+    {SDLK_RETURN, KeyCode::ENTER},
+    // The runtime the framework grew up on reports the keypad's Enter as Enter.
+    {SDLK_KP_ENTER, KeyCode::ENTER},
+    {SDLK_LGUI, KeyCode::COMMAND},
+    {SDLK_RGUI, KeyCode::COMMAND},
+    {SDLK_LSHIFT, KeyCode::SHIFT},
+    {SDLK_RSHIFT, KeyCode::SHIFT},
+    {SDLK_LCTRL, KeyCode::CONTROL},
+    {SDLK_RCTRL, KeyCode::CONTROL},
+    {SDLK_LALT, KeyCode::ALTERNATE},
+    {SDLK_RALT, KeyCode::ALTERNATE},
+    {SDLK_CAPSLOCK, KeyCode::CAPS_LOCK},
+    {SDLK_ESCAPE, KeyCode::ESCAPE},
+    {SDLK_SPACE, KeyCode::SPACE},
+    {SDLK_PAGEUP, KeyCode::PAGE_UP},
+    {SDLK_PAGEDOWN, KeyCode::PAGE_DOWN},
+    {SDLK_END, KeyCode::END},
+    {SDLK_HOME, KeyCode::HOME},
+    {SDLK_LEFT, KeyCode::LEFT},
+    {SDLK_UP, KeyCode::UP},
+    {SDLK_RIGHT, KeyCode::RIGHT},
+    {SDLK_DOWN, KeyCode::DOWN},
+    {SDLK_INSERT, KeyCode::INSERT},
+    {SDLK_DELETE, KeyCode::DELETE},
+    {SDLK_SEMICOLON, KeyCode::SEMICOLON},
+    {SDLK_EQUALS, KeyCode::EQUAL},
+    {SDLK_COMMA, KeyCode::COMMA},
+    {SDLK_MINUS, KeyCode::MINUS},
+    {SDLK_PERIOD, KeyCode::PERIOD},
+    {SDLK_SLASH, KeyCode::SLASH},
+    {SDLK_BACKQUOTE, KeyCode::BACKQUOTE},
+    {SDLK_LEFTBRACKET, KeyCode::LEFTBRACKET},
+    {SDLK_BACKSLASH, KeyCode::BACKSLASH},
+    {SDLK_RIGHTBRACKET, KeyCode::RIGHTBRACKET},
+    {SDLK_QUOTE, KeyCode::QUOTE},
+    {SDLK_KP_MULTIPLY, KeyCode::NUMPAD_MULTIPLY},
+    {SDLK_KP_PLUS, KeyCode::NUMPAD_ADD},
+    {SDLK_KP_MINUS, KeyCode::NUMPAD_SUBTRACT},
+    {SDLK_KP_PERIOD, KeyCode::NUMPAD_DECIMAL},
+    {SDLK_KP_DIVIDE, KeyCode::NUMPAD_DIVIDE},
+    {SDLK_KP_0, KeyCode::NUMPAD_0},
+    {SDLK_AC_BACK, KeyCode::BACK},
+    {SDLK_AC_SEARCH, KeyCode::SEARCH},
+    {SDLK_AUDIOPLAY, KeyCode::PLAY_PAUSE},
+    {SDLK_AUDIOSTOP, KeyCode::STOP},
+    {SDLK_AUDIONEXT, KeyCode::NEXT},
+    {SDLK_AUDIOPREV, KeyCode::PREVIOUS},
+    {SDLK_AUDIOREWIND, KeyCode::REWIND},
+    {SDLK_AUDIOFASTFORWARD, KeyCode::FAST_FORWARD},
+};
+
+} // namespace
+
 unsigned SdlEventTranslator::keyCodeOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<unsigned>('A' + (key - SDLK_a));
+        return KeyCode::A + static_cast<unsigned>(key - SDLK_a);
     }
     if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<unsigned>('0' + (key - SDLK_0));
+        return KeyCode::DIGIT_0 + static_cast<unsigned>(key - SDLK_0);
     }
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return KeyCode::BACKSPACE;
-    case SDLK_TAB:
-        return KeyCode::TAB;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::ENTER;
-    case SDLK_ESCAPE:
-        return KeyCode::ESCAPE;
-    case SDLK_SPACE:
-        return KeyCode::SPACE;
-    case SDLK_LEFT:
-        return KeyCode::LEFT;
-    case SDLK_UP:
-        return KeyCode::UP;
-    case SDLK_RIGHT:
-        return KeyCode::RIGHT;
-    case SDLK_DOWN:
-        return KeyCode::DOWN;
-    case SDLK_AC_BACK:
-        return KeyCode::BACK;
-    default:
-        return 0;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return KeyCode::NUMPAD_0 + 1 + static_cast<unsigned>(key - SDLK_KP_1);
     }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return KeyCode::F1 + static_cast<unsigned>(key - SDLK_F1);
+    }
+    if (key >= SDLK_F13 && key <= SDLK_F15) {
+        return KeyCode::F1 + 12 + static_cast<unsigned>(key - SDLK_F13);
+    }
+    for (const KeyPair& pair : SINGLE_KEYS) {
+        if (pair.key == key) {
+            return pair.code;
+        }
+    }
+    return 0;
 }
 
 HostEvent SdlEventTranslator::currentSize() const {
@@ -93,6 +147,12 @@ std::optional<HostEvent> SdlEventTranslator::translate(const SDL_Event& event) {
         }
         return HostEvent::key(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, code);
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        return controllerEvent(event);
     default:
         return std::nullopt;
     }
@@ -129,6 +189,37 @@ std::optional<HostEvent> SdlEventTranslator::fingerEvent(const SDL_TouchFingerEv
         _primaryFinger.reset();
     }
     return HostEvent::pointer(kind, event.x * size.width, event.y * size.height);
+}
+
+std::optional<HostEvent> SdlEventTranslator::controllerEvent(const SDL_Event& event) {
+    if (_controllers == nullptr) {
+        return std::nullopt;
+    }
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (auto opened = _controllers->open(event.cdevice.which)) {
+            return HostEvent::controllerAdded(opened->id, opened->type, opened->name);
+        }
+        return std::nullopt;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (_controllers->close(event.cdevice.which)) {
+            return HostEvent::controllerRemoved(event.cdevice.which);
+        }
+        return std::nullopt;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = SdlGameControllers::buttonName(event.cbutton.button)) {
+            return HostEvent::controllerControl(event.cbutton.which, name,
+                                                event.cbutton.state == SDL_PRESSED ? 1 : 0);
+        }
+        return std::nullopt;
+    default:
+        if (const char* name = SdlGameControllers::axisName(event.caxis.axis)) {
+            return HostEvent::controllerControl(event.caxis.which, name,
+                                                SdlGameControllers::axisValue(event.caxis.value));
+        }
+        return std::nullopt;
+    }
 }
 
 } // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/HostEvent.h"
+#include "platform/sdl/SdlGameControllers.h"
 
 #include <optional>
 
@@ -10,13 +11,17 @@ namespace platform::sdl {
 
 /// Turns SDL events into the loop's host events: mouse and the primary touch
 /// as the pointer, in drawable pixels; keys by the stage's key codes; window
-/// size, minimising and hiding as resize, deactivate and activate.
+/// size, minimising and hiding as resize, deactivate and activate; game
+/// controllers coming and going, and their buttons and axes, by the names of
+/// SdlGameControllers.
 class SdlEventTranslator {
 public:
     /// `window` gives the scale from window points to drawable pixels; `renderer` the drawable
-    /// size.
-    SdlEventTranslator(SDL_Window* window, SDL_Renderer* renderer)
-        : _window(window), _renderer(renderer) {}
+    /// size. Controllers are opened and closed through `controllers`; without it they are
+    /// ignored.
+    SdlEventTranslator(SDL_Window* window, SDL_Renderer* renderer,
+                       SdlGameControllers* controllers = nullptr)
+        : _window(window), _renderer(renderer), _controllers(controllers) {}
 
     std::optional<HostEvent> translate(const SDL_Event& event);
 
@@ -29,10 +34,12 @@ public:
 private:
     std::optional<HostEvent> windowEvent(const SDL_WindowEvent& event) const;
     std::optional<HostEvent> fingerEvent(const SDL_TouchFingerEvent& event);
+    std::optional<HostEvent> controllerEvent(const SDL_Event& event);
     HostEvent pointerInWindow(HostEvent::Kind kind, int x, int y) const;
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    SdlGameControllers* _controllers;
     std::optional<SDL_FingerID> _primaryFinger;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlHost.h"
 
-#include "platform/events/InputDevices.h"
+#include "platform/gameinput/GameInput.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/trace/Trace.h"
@@ -26,7 +26,13 @@ SdlHost::SdlHost(const Options& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("Cannot start SDL video");
     }
-    _controllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // Controllers attached already arrive as device-added events on the first turn.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        _controllers = std::make_unique<SdlGameControllers>();
+    } else {
+        Trace::line(std::string("[SdlHost] No game controllers: ") + SDL_GetError());
+    }
+    GameInput::setSupported(_controllers != nullptr);
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -37,7 +43,8 @@ SdlHost::SdlHost(const Options& options)
     SDL_SetWindowMinimumSize(_window.get(), options.minWidth, options.minHeight);
     createRenderer();
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer.get());
-    _translator = std::make_unique<SdlEventTranslator>(_window.get(), _sdlRenderer.get());
+    _translator =
+        std::make_unique<SdlEventTranslator>(_window.get(), _sdlRenderer.get(), _controllers.get());
     _loop = std::make_unique<FrameLoop>(_stage, _gpuStage, *_renderer);
 
     const HostEvent size = _translator->currentSize();
@@ -52,7 +59,6 @@ SdlHost::SdlHost(const Options& options)
         _stage.dpi = dpi;
     }
     _events.push_back(size);
-    countGameControllers();
 
     // Sound through the audio device when there is one, silently otherwise.
     std::string audioError;
@@ -70,7 +76,9 @@ SdlHost::~SdlHost() {
     _cursor.reset();
     _sdlRenderer.reset();
     _window.reset();
-    if (_controllersReady) {
+    GameInput::reset();
+    if (_controllers) {
+        _controllers.reset();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -90,20 +98,10 @@ void SdlHost::createRenderer() {
     }
 }
 
-void SdlHost::countGameControllers() {
-    int count = 0;
-    for (int i = 0; _controllersReady && i < SDL_NumJoysticks(); ++i) {
-        count += SDL_IsGameController(i) ? 1 : 0;
-    }
-    InputDevices::setGameInputCount(count);
-}
-
 bool SdlHost::turn() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
-            countGameControllers();
-        } else if (auto hostEvent = _translator->translate(event)) {
+        if (auto hostEvent = _translator->translate(event)) {
             _events.push_back(*hostEvent);
         }
     }

@@ -64,19 +64,19 @@ private:
 
     void createRenderer();
     void applyStageRequests();
-    void countGameControllers();
 
     Options _options;
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _sdlRenderer;
     bool _accelerated = false;
     std::unique_ptr<SdlRenderer> _renderer;
+    /// Only when SDL could start its game-controller part.
+    std::unique_ptr<SdlGameControllers> _controllers;
     std::unique_ptr<SdlEventTranslator> _translator;
     classic::Stage _stage;
     gpu::Stage _gpuStage;
     std::unique_ptr<FrameLoop> _loop;
     std::vector<HostEvent> _events;
-    bool _controllersReady = false;
 
     std::string _appliedCursor;
     std::unique_ptr<SDL_Cursor, CursorDeleter> _cursor;

@@ -3,7 +3,7 @@
 #include "framework/control/MouseControlManager.h"
 #include "framework/control/display/ControlDisplayMap.h"
 #include "platform/classic/Stage.h"
-#include "platform/events/InputDevices.h"
+#include "platform/gameinput/GameInput.h"
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         ControlManager::reset();
-        platform::InputDevices::setGameInputCount(0);
+        platform::GameInput::reset();
         platform::Time::reset();
     }
     void mouseDown() {
@@ -110,7 +110,7 @@ TEST_F(ControlManagerTest, ForcedAndBannedMaps) {
 TEST_F(ControlManagerTest, LockToGamePadIgnoresMouseAndKeyboardWhileADeviceIsThere) {
     ControlManager::controlDisplayMapKeyboard = ControlDisplayMap::MAP_KEYBOARD;
     ControlManager::lockToGamePad = true;
-    platform::InputDevices::setGameInputCount(1);
+    platform::GameInput::attach(1, "linux/xbox360");
     MouseControlManager::mouseEnabled = true;
     mouseDown();
     EXPECT_TRUE(MouseControlManager::mouseActive()) << "the mouse flag is set whatever the lock";

@@ -1,0 +1,182 @@
+#include "framework/control/GameInputControlManager.h"
+
+#include "framework/control/ControlManager.h"
+#include "framework/control/controller/AbstractController.h"
+#include "framework/control/controller/ControllerFeature.h"
+#include "platform/gameinput/GameInput.h"
+#include "platform/gameinput/InputBinder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace framework {
+
+using platform::GameInput;
+using platform::GameInputDevicePtr;
+
+namespace {
+
+const platform::ListenerKey listenerKey(&GameInputControlManager::sanityCheck);
+
+/// The gamepad part of a type text "platform/gamepad type".
+std::string gamepadType(const std::string& typeText) {
+    const auto slash = typeText.find('/');
+    if (slash == std::string::npos) {
+        return {};
+    }
+    const auto end = typeText.find('/', slash + 1);
+    return typeText.substr(slash + 1, end == std::string::npos ? end : end - slash - 1);
+}
+
+} // namespace
+
+void GameInputControlManager::init(platform::classic::Stage* /*stage*/) {
+    // Our binder reads the devices directly: it needs no stage.
+    if (!GameInput::isSupported() || _binder) {
+        return;
+    }
+    _binder = std::make_unique<platform::InputBinder>();
+    _binder->actionChanged.add(listenerKey, &GameInputControlManager::onActionChanged);
+    GameInput::deviceAdded.add(listenerKey, &GameInputControlManager::onDeviceAdded);
+    GameInput::deviceRemoved.add(listenerKey, &GameInputControlManager::onDeviceRemoved);
+}
+
+bool GameInputControlManager::areDevicesFound() {
+    return GameInput::numDevices() > 0;
+}
+
+bool GameInputControlManager::reportUse() {
+    const std::string type = gamepadType(platform::InputBinder::deviceType(0).value_or(""));
+    ControlMapPtr map = ControlManager::controlDisplayMapGameInput;
+    if (type == TYPE_PS3 || type == TYPE_PS4) {
+        map = ControlDisplayMap::MAP_PLAYSTATION;
+    } else if (type == TYPE_XBOX360) {
+        map = ControlDisplayMap::MAP_XBOX;
+    } else if (type == TYPE_GENERIC) {
+        map = ControlDisplayMap::MAP_GAMEPAD;
+    }
+    return ControlManager::onUseGameInput(map);
+}
+
+void GameInputControlManager::onActionChanged(const std::string& action, double value, int slot) {
+    const auto slotIt = _slots.find(slot);
+    if (slotIt == _slots.end()) {
+        return;
+    }
+    const BindingPtr binding = slotIt->second;
+    if (sanityCheck && !sanityCheck(action, value, slot)) {
+        return;
+    }
+    const auto features = binding->featureNameLookup.find(action);
+    if (features == binding->featureNameLookup.end() || features->second.empty()) {
+        return;
+    }
+    if (reportUse()) {
+        return;
+    }
+    // Listeners of a map switch may have dropped the controller meanwhile.
+    const auto current = _slots.find(slot);
+    if (current == _slots.end() || current->second != binding) {
+        return;
+    }
+    const std::vector<ControllerFeature*> driven = binding->featureNameLookup[action];
+    for (ControllerFeature* feature : driven) {
+        feature->setValue(value);
+    }
+}
+
+void GameInputControlManager::onDeviceAdded(const GameInputDevicePtr& device) {
+    if (_deviceLookup.contains(device)) {
+        return; // a registration took it already
+    }
+    for (auto& [slot, binding] : _slots) {
+        if (!binding->device) {
+            binding->device = device;
+            _deviceLookup[device] = binding;
+            return;
+        }
+    }
+}
+
+void GameInputControlManager::onDeviceRemoved(const GameInputDevicePtr& device) {
+    if (auto it = _deviceLookup.find(device); it != _deviceLookup.end()) {
+        it->second->device = nullptr;
+        _deviceLookup.erase(it);
+    }
+}
+
+void GameInputControlManager::registerController(AbstractController& controller,
+                                                 int controllerSlot) {
+    if (controllerSlot < 0) {
+        return;
+    }
+    auto binding = std::make_shared<ControllerGameInputBinding>();
+    binding->controller = &controller;
+    binding->slotID = controllerSlot;
+    _slots[controllerSlot] = binding;
+    _controllerLookup[&controller] = binding;
+    if (!GameInput::isSupported()) {
+        return;
+    }
+    for (const GameInputDevicePtr& device : GameInput::devices()) {
+        if (!_deviceLookup.contains(device)) {
+            binding->device = device;
+            _deviceLookup[device] = binding;
+            return;
+        }
+    }
+}
+
+void GameInputControlManager::unregisterController(const AbstractController& controller) {
+    const auto ofController = [&](const BindingPtr& binding) {
+        return binding->controller == &controller;
+    };
+    _controllerLookup.erase(&controller);
+    std::erase_if(_slots, [&](const auto& entry) { return ofController(entry.second); });
+    std::erase_if(_deviceLookup, [&](const auto& entry) { return ofController(entry.second); });
+}
+
+void GameInputControlManager::clearControllers() {
+    _slots.clear();
+    _controllerLookup.clear();
+    _deviceLookup.clear();
+}
+
+GameInputControlManager::BindingPtr
+GameInputControlManager::bindingOf(const AbstractController* controller) {
+    auto it = _controllerLookup.find(controller);
+    return it != _controllerLookup.end() ? it->second : nullptr;
+}
+
+void GameInputControlManager::addControl(ControllerFeature& feature,
+                                         const std::string& controlName) {
+    const BindingPtr binding = _binder ? bindingOf(feature.controller()) : nullptr;
+    if (!binding) {
+        return;
+    }
+    binding->featureNameLookup[feature.name()].push_back(&feature);
+    binding->controlNameLookup[feature.name()].push_back(controlName);
+    _binder->bind(controlName, feature.name(), binding->slotID);
+}
+
+std::optional<std::string> GameInputControlManager::getControl(const ControllerFeature& feature) {
+    const BindingPtr binding = _binder ? bindingOf(feature.controller()) : nullptr;
+    if (!binding) {
+        return std::nullopt;
+    }
+    auto it = binding->controlNameLookup.find(feature.name());
+    if (it == binding->controlNameLookup.end() || it->second.empty()) {
+        return std::nullopt;
+    }
+    return it->second.front();
+}
+
+void GameInputControlManager::reset() {
+    GameInput::deviceAdded.remove(listenerKey);
+    GameInput::deviceRemoved.remove(listenerKey);
+    _binder.reset();
+    clearControllers();
+    sanityCheck = nullptr;
+}
+
+} // namespace framework
