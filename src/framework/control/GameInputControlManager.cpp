@@ -45,6 +45,11 @@ bool GameInputControlManager::areDevicesFound() {
     return GameInput::numDevices() > 0;
 }
 
+GameInputDevicePtr GameInputControlManager::deviceOf(int controllerSlot) {
+    auto it = _slots.find(controllerSlot);
+    return it != _slots.end() ? it->second->device : nullptr;
+}
+
 bool GameInputControlManager::reportUse() {
     const std::string type = gamepadType(platform::InputBinder::deviceType(0).value_or(""));
     ControlMapPtr map = ControlManager::controlDisplayMapGameInput;

@@ -42,6 +42,8 @@ public:
 
     /// Whether the platform reports at least one game controller.
     static bool areDevicesFound();
+    /// The device that a slot holds, or null.
+    static platform::GameInputDevicePtr deviceOf(int controllerSlot);
 
     /// Binds the controller to a slot (a gamepad index), replacing the slot's
     /// binding, and gives it the first device that no slot holds. Negative

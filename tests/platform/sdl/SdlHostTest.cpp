@@ -2,6 +2,7 @@
 
 #include "platform/classic/Bitmap.h"
 #include "platform/events/KeyCode.h"
+#include "platform/gameinput/GameInput.h"
 
 #include <vector>
 
@@ -93,4 +94,96 @@ TEST(SdlHost, MapsSdlEventsToStageEvents) {
     host.turn();
     host.turn();
     EXPECT_EQ(calls, std::vector<std::string>{"deactivate"}) << "no frames while minimised";
+}
+
+TEST(SdlEventTranslator, NamesTheKeysOfTheKeyTable) {
+    struct Case {
+        SDL_Keycode key;
+        unsigned code;
+    };
+    for (const Case& c : {Case{SDLK_a, 65},
+                          {SDLK_z, 90},
+                          {SDLK_7, 55},
+                          {SDLK_KP_0, 96},
+                          {SDLK_KP_9, 105},
+                          {SDLK_KP_DIVIDE, 111},
+                          {SDLK_F1, 112},
+                          {SDLK_F15, 126},
+                          {SDLK_RSHIFT, 16},
+                          {SDLK_PAGEDOWN, 34},
+                          {SDLK_QUOTE, 222},
+                          {SDLK_RETURN, 13},
+                          {SDLK_AUDIOPLAY, 16777248},
+                          {SDLK_AC_BACK, 16777238},
+                          {SDLK_PRINTSCREEN, 0}}) {
+        EXPECT_EQ(sdl::SdlEventTranslator::keyCodeOf(c.key), c.code) << SDL_GetKeyName(c.key);
+    }
+}
+
+TEST(SdlEventTranslator, ControllerButtonsAndAxesByOurNames) {
+    sdl::SdlGameControllers controllers;
+    sdl::SdlEventTranslator translator(nullptr, nullptr, &controllers);
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.which = 3;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    button.cbutton.state = SDL_PRESSED;
+    auto event = translator.translate(button);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, HostEvent::Kind::ControllerControl);
+    EXPECT_EQ(event->device, 3);
+    EXPECT_EQ(event->name, "action_down");
+    EXPECT_EQ(event->value, 1);
+
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.which = 3;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    axis.caxis.value = -32768;
+    event = translator.translate(axis);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->name, "left_stick_y");
+    EXPECT_EQ(event->value, -1);
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 3;
+    EXPECT_FALSE(translator.translate(removed)) << "not one we opened";
+    const auto gamepadPart = [](SDL_GameControllerType type) {
+        const std::string text = sdl::SdlGameControllers::typeText(type);
+        return text.substr(text.find('/') + 1);
+    };
+    EXPECT_EQ(gamepadPart(SDL_CONTROLLER_TYPE_XBOXONE), "xbox360");
+    EXPECT_EQ(gamepadPart(SDL_CONTROLLER_TYPE_PS5), "ps4");
+    EXPECT_EQ(gamepadPart(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO), "genericGamepad");
+}
+
+// SDL's virtual joystick stands in for a real controller.
+TEST(SdlHost, GameControllersComeGoAndReportTheirControls) {
+    // The dummy video driver's window never has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl::SdlHost host;
+    ASSERT_TRUE(GameInput::isSupported());
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    std::vector<std::pair<std::string, double>> changes;
+    GameInput::controlChanged.add(ListenerKey(&changes),
+                                  [&](const GameInputDevice&, const std::string& control,
+                                      double value) { changes.emplace_back(control, value); });
+    host.turn();
+    ASSERT_EQ(GameInput::numDevices(), 1);
+    EXPECT_NE(GameInput::deviceAt(0)->type.find('/'), std::string::npos);
+
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    host.turn();
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, double>>{{"action_down", 1}}));
+    SDL_JoystickClose(joystick);
+
+    SDL_JoystickDetachVirtual(index);
+    host.turn();
+    EXPECT_EQ(GameInput::numDevices(), 0);
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }

@@ -1,0 +1,244 @@
+#include "framework/control/GameInputControlManager.h"
+
+#include "framework/control/ControlManager.h"
+#include "framework/control/MouseControlManager.h"
+#include "framework/control/TestController.h"
+#include "framework/control/display/ControlDisplayMap.h"
+#include "platform/classic/Stage.h"
+#include "platform/gameinput/GameInput.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/time/Time.h"
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+using platform::GameInput;
+using Pads = GameInputControlManager;
+
+namespace {
+
+class GameInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameInput::setSupported(true);
+        ControlManager::init(&stage, false, false, true);
+    }
+    void TearDown() override {
+        ControlManager::reset();
+        GameInput::reset();
+    }
+
+    static void press(int device, const char* control = "action_down", double value = 1) {
+        GameInput::setControl(device, control, value);
+    }
+
+    platform::classic::Stage stage;
+};
+
+/// The host's id of the device that a slot holds, -1 for none.
+int deviceIn(int slot) {
+    const platform::GameInputDevicePtr device = Pads::deviceOf(slot);
+    return device ? device->id : -1;
+}
+
+} // namespace
+
+TEST_F(GameInputTest, BoundControlsDriveFeaturesOfTheirSlotOnly) {
+    // Devices of no known type select no prompt map, so no change is eaten.
+    GameInput::attach(10, "");
+    GameInput::attach(11, "");
+    TestController one, two;
+    Pads::registerController(one, 0);
+    Pads::registerController(two, 1);
+    Pads::addControl(one.jump, "action_down");
+    Pads::addControl(one.stickX, "left_stick_x");
+    Pads::addControl(two.jump, "action_down");
+    Pads::addControl(two.jump, "action_up");
+
+    press(10);
+    press(10, "left_stick_x", -0.5);
+    EXPECT_EQ(one.jump.rawValue(), 1);
+    EXPECT_EQ(one.stickX.rawValue(), -0.5);
+    EXPECT_EQ(two.jump.rawValue(), 0);
+    press(11, "action_up", 1);
+    EXPECT_EQ(two.jump.rawValue(), 1);
+    press(10, "action_right");
+    EXPECT_EQ(one.fire.rawValue(), 0) << "no feature is bound to that control";
+
+    EXPECT_EQ(Pads::getControl(two.jump), "action_down");
+    EXPECT_EQ(Pads::getControl(two.fire), std::nullopt);
+    one.enabled = false;
+    press(10, "action_down", 0);
+    EXPECT_EQ(one.jump.rawValue(), 0) << "values arrive whether or not the controller is enabled";
+}
+
+TEST_F(GameInputTest, TheDeviceAtIndexZeroChoosesThePromptMap) {
+    ControlManager::controlDisplayMapGameInput = ControlDisplayMap::MAP_GAMEPAD;
+    TestController one, two;
+    Pads::registerController(one, 0);
+    Pads::registerController(two, 1);
+    Pads::addControl(one.jump, "action_down");
+    Pads::addControl(two.jump, "action_down");
+
+    const std::tuple<const char*, ControlMapPtr> cases[] = {
+        {"linux/ps4", ControlDisplayMap::MAP_PLAYSTATION},
+        {"linux/ps3", ControlDisplayMap::MAP_PLAYSTATION},
+        {"linux/xbox360", ControlDisplayMap::MAP_XBOX},
+        {"linux/genericGamepad", ControlDisplayMap::MAP_GAMEPAD},
+        {"linux/joycon", ControlDisplayMap::MAP_GAMEPAD},
+        {"", ControlDisplayMap::MAP_GAMEPAD},
+    };
+    for (const auto& [type, map] : cases) {
+        ControlManager::controlDisplayMap = ControlDisplayMap::MAP_TV_REMOTE;
+        GameInput::attach(1, type);
+        GameInput::attach(2, "linux/xbox360");
+        press(2); // a change from slot 1 still asks device 0's type
+        EXPECT_EQ(ControlManager::controlDisplayMap, map) << "type " << type;
+        EXPECT_EQ(ControlManager::getFeatureFrame(two.jump), map->at("action_down"));
+        GameInput::detach(1);
+        GameInput::detach(2);
+    }
+}
+
+TEST_F(GameInputTest, TheChangeThatSwitchesTheMapIsEatenAndTheNextApplied) {
+    MouseControlManager::init(&stage);
+    MouseControlManager::mouseEnabled = true;
+    platform::PointerEvent move(0, 0);
+    stage.events.mouseMove.dispatch(move);
+    GameInput::attach(1, "linux/ps4");
+    TestController pad;
+    Pads::registerController(pad);
+    Pads::addControl(pad.jump, "action_down");
+    Pads::addControl(pad.fire, "action_right");
+
+    press(1);
+    EXPECT_EQ(pad.jump.rawValue(), 0);
+    EXPECT_EQ(ControlManager::controlDisplayMap, ControlDisplayMap::MAP_PLAYSTATION);
+    EXPECT_FALSE(MouseControlManager::mouseActive());
+    EXPECT_FALSE(stage.pointerVisible);
+    EXPECT_EQ(ControlManager::getFeatureFrame(pad.fire), 40);
+    press(1, "action_right");
+    EXPECT_EQ(pad.fire.rawValue(), 1);
+}
+
+TEST_F(GameInputTest, SanityCheckDropsChanges) {
+    GameInput::attach(1, "");
+    TestController pad;
+    Pads::registerController(pad);
+    Pads::addControl(pad.stickX, "left_stick_x");
+    std::vector<std::tuple<std::string, double, int>> asked;
+    Pads::sanityCheck = [&](const std::string& action, double value, int slot) {
+        asked.emplace_back(action, value, slot);
+        return value > -0.9;
+    };
+    press(1, "left_stick_x", -0.95);
+    EXPECT_EQ(pad.stickX.rawValue(), 0);
+    press(1, "left_stick_x", -0.5);
+    EXPECT_EQ(pad.stickX.rawValue(), -0.5);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_tuple(std::string("stickX"), -0.95, 0));
+}
+
+TEST_F(GameInputTest, DevicesGoToTheLowestFreeSlot) {
+    GameInput::attach(1, "");
+    GameInput::attach(2, "");
+    TestController zero, one, three;
+    Pads::registerController(zero, 0);
+    Pads::registerController(one, 1);
+    EXPECT_EQ(deviceIn(0), 1);
+    EXPECT_EQ(deviceIn(1), 2);
+
+    GameInput::attach(3, "");
+    EXPECT_EQ(deviceIn(2), -1) << "slot 2 has no binding";
+    Pads::registerController(three, 3);
+    EXPECT_EQ(deviceIn(3), 3);
+    GameInput::attach(4, "");
+    GameInput::detach(1);
+    EXPECT_EQ(deviceIn(0), -1);
+    GameInput::attach(5, "");
+    EXPECT_EQ(deviceIn(0), 5) << "the lowest slot that holds none";
+
+    Pads::unregisterController(three);
+    TestController again;
+    Pads::registerController(again, 2);
+    EXPECT_EQ(deviceIn(2), 3) << "the first device, in attach order, that no slot holds";
+    EXPECT_EQ(deviceIn(3), -1);
+    EXPECT_TRUE(Pads::areDevicesFound());
+}
+
+TEST_F(GameInputTest, ReplacingASlotKeepsItsDeviceWithTheOldBinding) {
+    GameInput::attach(1, "");
+    TestController first, second;
+    Pads::registerController(first, 0);
+    Pads::registerController(second, 0);
+    EXPECT_EQ(deviceIn(0), -1);
+    Pads::addControl(second.jump, "action_down");
+    press(1);
+    EXPECT_EQ(second.jump.rawValue(), 1) << "changes follow the gamepad index, not the record";
+    EXPECT_EQ(first.jump.rawValue(), 0);
+}
+
+TEST_F(GameInputTest, NothingReachesAControllerOnceItIsUnregisteredOrGone) {
+    GameInput::attach(1, "");
+    TestController pad;
+    auto gone = std::make_unique<TestController>();
+    Pads::registerController(pad, 0);
+    Pads::registerController(*gone, 1);
+    GameInput::attach(2, "");
+    Pads::addControl(pad.jump, "action_down");
+    Pads::addControl(gone->jump, "action_down");
+    Pads::unregisterController(pad);
+    EXPECT_EQ(Pads::getControl(pad.jump), std::nullopt);
+    press(1);
+    EXPECT_EQ(pad.jump.rawValue(), 0);
+    EXPECT_EQ(deviceIn(0), -1);
+
+    gone.reset();
+    press(2); // would write into the destroyed feature
+    TestController next;
+    Pads::registerController(next, 0);
+    EXPECT_EQ(deviceIn(0), 1) << "the devices were freed";
+}
+
+TEST_F(GameInputTest, WithoutPlatformSupportNothingIsBound) {
+    ControlManager::reset();
+    GameInput::reset();
+    ControlManager::init(&stage, false, false, true);
+    TestController pad;
+    Pads::registerController(pad);
+    Pads::addControl(pad.jump, "action_down");
+    EXPECT_EQ(Pads::getControl(pad.jump), std::nullopt);
+    GameInput::attach(1, "");
+    press(1);
+    EXPECT_EQ(pad.jump.rawValue(), 0);
+    EXPECT_EQ(deviceIn(0), -1);
+    Pads::registerController(pad, -1); // ignored
+}
+
+TEST(GameInputOnTheHost, ControllerEventsReachFeaturesOnTheNextTurn) {
+    platform::HeadlessHost host;
+    ControlManager::init(&host.stage(), true, true, true);
+    TestController pad;
+    Pads::registerController(pad);
+    Pads::addControl(pad.stickX, "left_stick_x");
+    host.attachController(7, "linux/xbox360", "Pad");
+    host.controllerControl(7, "left_stick_x", 0.8);
+    EXPECT_FALSE(Pads::areDevicesFound());
+    host.turn();
+    EXPECT_EQ(deviceIn(0), 7);
+    EXPECT_EQ(ControlManager::controlDisplayMap, ControlDisplayMap::MAP_XBOX);
+    EXPECT_EQ(pad.stickX.rawValue(), 0) << "the change that switched the prompts was eaten";
+    host.controllerControl(7, "left_stick_x", 0.9);
+    host.turn();
+    EXPECT_EQ(pad.stickX.rawValue(), 0.9);
+
+    host.detachController(7);
+    host.turn();
+    EXPECT_EQ(pad.stickX.rawValue(), 0) << "a device that goes releases its controls";
+    EXPECT_EQ(deviceIn(0), -1);
+    ControlManager::reset();
+}
