@@ -76,13 +76,17 @@ void GameInputControlManager::onActionChanged(const std::string& action, double 
     if (features == binding->featureNameLookup.end() || features->second.empty()) {
         return;
     }
-    if (reportUse()) {
-        return;
-    }
-    // Listeners of a map switch may have dropped the controller meanwhile.
-    const auto current = _slots.find(slot);
-    if (current == _slots.end() || current->second != binding) {
-        return;
+    // As with a key's release, a control coming back to rest is no use of the
+    // controller: it is always applied, so no feature stays held.
+    if (value != 0) {
+        if (reportUse()) {
+            return;
+        }
+        // Listeners of a map switch may have dropped the controller meanwhile.
+        const auto current = _slots.find(slot);
+        if (current == _slots.end() || current->second != binding) {
+            return;
+        }
     }
     const std::vector<ControllerFeature*> driven = binding->featureNameLookup[action];
     for (ControllerFeature* feature : driven) {

@@ -1,6 +1,8 @@
 #include "framework/control/ControlManager.h"
 
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/control/MouseControlManager.h"
+#include "framework/control/TestController.h"
 #include "framework/control/display/ControlDisplayMap.h"
 #include "platform/classic/Stage.h"
 #include "platform/gameinput/GameInput.h"
@@ -119,6 +121,34 @@ TEST_F(ControlManagerTest, LockToGamePadIgnoresMouseAndKeyboardWhileADeviceIsThe
     EXPECT_TRUE(MouseControlManager::mouseActive()) << "the mouse side is skipped too";
     EXPECT_TRUE(ControlManager::onUseGameInput(ControlDisplayMap::MAP_GAMEPAD));
     EXPECT_FALSE(MouseControlManager::mouseActive());
+}
+
+TEST_F(ControlManagerTest, FeatureFramesFollowTheCurrentMap) {
+    TestController pad;
+    KeyboardControlManager::registerController(pad);
+    KeyboardControlManager::addKey(pad.jump, "left");
+    KeyboardControlManager::addKey(pad.jump, "a");
+    KeyboardControlManager::addKey(pad.fire, "space");
+    pad.jump.simpleType = "back";
+
+    struct Case {
+        ControlMapPtr map;
+        int jump;
+        int fire;
+    };
+    const Case cases[] = {
+        {nullptr, 0, 0},
+        {ControlDisplayMap::MAP_KEYBOARD, 29, 0},
+        {ControlDisplayMap::MAP_TOUCH, 43, 43},
+        {ControlDisplayMap::MAP_TV_REMOTE, 47, 0},
+        {ControlDisplayMap::MAP_XBOX, 0, 0}, // game controllers are not started here
+        {std::make_shared<const ControlMap>(ControlMap{{"mouse", 9}}), 0, 0},
+    };
+    for (const Case& c : cases) {
+        ControlManager::controlDisplayMap = c.map;
+        EXPECT_EQ(ControlManager::getFeatureFrame(pad.jump), c.jump);
+        EXPECT_EQ(ControlManager::getFeatureFrame(pad.fire), c.fire);
+    }
 }
 
 TEST(ControlDisplayMap, FramesOfTheSixMaps) {

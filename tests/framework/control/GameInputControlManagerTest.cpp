@@ -123,6 +123,12 @@ TEST_F(GameInputTest, TheChangeThatSwitchesTheMapIsEatenAndTheNextApplied) {
     EXPECT_EQ(ControlManager::getFeatureFrame(pad.fire), 40);
     press(1, "action_right");
     EXPECT_EQ(pad.fire.rawValue(), 1);
+
+    ControlManager::controlDisplayMap = ControlDisplayMap::MAP_TOUCH;
+    press(1, "action_right", 0);
+    EXPECT_EQ(pad.fire.rawValue(), 0) << "a release is never eaten";
+    EXPECT_EQ(ControlManager::controlDisplayMap, ControlDisplayMap::MAP_TOUCH)
+        << "and is no use of the controller";
 }
 
 TEST_F(GameInputTest, SanityCheckDropsChanges) {
