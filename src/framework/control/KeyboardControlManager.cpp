@@ -28,8 +28,10 @@ void KeyboardControlManager::init(platform::classic::Stage* stage) {
         _keyCodeToKey.emplace(named.code, named.name);
         _keyToKeyCode.emplace(named.name, named.code);
     }
-    for (unsigned digit = 0; digit < 10; ++digit) {
-        _keyToKeyCode.emplace("number_" + std::to_string(digit), KeyCode::DIGIT_0 + digit);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        std::string name = "number_";
+        name += digit;
+        _keyToKeyCode.emplace(std::move(name), KeyCode::DIGIT_0 + unsigned(digit - '0'));
     }
     _lastPressTime = static_cast<double>(platform::Time::millis());
     if (stage != nullptr) {

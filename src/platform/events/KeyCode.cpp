@@ -1,13 +1,23 @@
 #include "platform/events/KeyCode.h"
 
 #include <array>
-#include <string>
 
 namespace platform {
 
 namespace {
 
+constexpr std::array<std::string_view, 26> LETTERS{"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                                   "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                                   "s", "t", "u", "v", "w", "x", "y", "z"};
+
 constexpr std::array<std::string_view, 10> DIGITS{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+constexpr std::array<std::string_view, 10> NUMPAD_DIGITS{
+    "numpad_0", "numpad_1", "numpad_2", "numpad_3", "numpad_4",
+    "numpad_5", "numpad_6", "numpad_7", "numpad_8", "numpad_9"};
+
+constexpr std::array<std::string_view, 15> FUNCTION_KEYS{
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "f13", "f14", "f15"};
 
 // In code order from REMOTE_BASE.
 constexpr std::array<std::string_view, 33> REMOTE_KEYS{
@@ -60,41 +70,18 @@ constexpr std::array<KeyCode::Named, 38> SINGLE_KEYS{{
 }};
 
 std::vector<KeyCode::Named> buildNames() {
-    // The views must outlive the list, so generated names live in static storage.
-    static const std::array<std::string, 26> letters = [] {
-        std::array<std::string, 26> out;
-        for (int i = 0; i < 26; ++i) {
-            out[i] = std::string(1, static_cast<char>('a' + i));
-        }
-        return out;
-    }();
-    static const std::array<std::string, 10> numpad = [] {
-        std::array<std::string, 10> out;
-        for (int i = 0; i < 10; ++i) {
-            out[i] = "numpad_" + std::to_string(i);
-        }
-        return out;
-    }();
-    static const std::array<std::string, 15> functionKeys = [] {
-        std::array<std::string, 15> out;
-        for (int i = 0; i < 15; ++i) {
-            out[i] = "f" + std::to_string(i + 1);
-        }
-        return out;
-    }();
-
     std::vector<KeyCode::Named> names;
-    for (unsigned i = 0; i < letters.size(); ++i) {
-        names.push_back({letters[i], KeyCode::A + i});
+    for (unsigned i = 0; i < LETTERS.size(); ++i) {
+        names.push_back({LETTERS[i], KeyCode::A + i});
     }
     for (unsigned i = 0; i < DIGITS.size(); ++i) {
         names.push_back({DIGITS[i], KeyCode::DIGIT_0 + i});
     }
-    for (unsigned i = 0; i < numpad.size(); ++i) {
-        names.push_back({numpad[i], KeyCode::NUMPAD_0 + i});
+    for (unsigned i = 0; i < NUMPAD_DIGITS.size(); ++i) {
+        names.push_back({NUMPAD_DIGITS[i], KeyCode::NUMPAD_0 + i});
     }
-    for (unsigned i = 0; i < functionKeys.size(); ++i) {
-        names.push_back({functionKeys[i], KeyCode::F1 + i});
+    for (unsigned i = 0; i < FUNCTION_KEYS.size(); ++i) {
+        names.push_back({FUNCTION_KEYS[i], KeyCode::F1 + i});
     }
     names.insert(names.end(), SINGLE_KEYS.begin(), SINGLE_KEYS.end());
     for (unsigned i = 0; i < REMOTE_KEYS.size(); ++i) {
