@@ -9,9 +9,8 @@
 
 namespace tools::kine {
 
-namespace {
 
-void writePng(const AtlasPage& page, const std::filesystem::path& file) {
+void AtlasWriter::writePng(const AtlasPage& page, const std::filesystem::path& file) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.width, page.height),
         &cairo_surface_destroy);
@@ -39,6 +38,8 @@ void writePng(const AtlasPage& page, const std::filesystem::path& file) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }
+
+namespace {
 
 void writeXml(const AtlasPage& page, const std::string& imageName,
               const std::filesystem::path& file) {

@@ -47,3 +47,24 @@ void SceneExporter::writeAssets(const ExportedScene& exported,
 }
 
 } // namespace tools::kine
+
+namespace tools::kine {
+
+void SceneExporter::preview(const Scene& scene, const std::filesystem::path& folder) {
+    auto root = scene.library.make(scene.rootSymbol, scene.name, nullptr);
+    auto* clip = root->object().asClip();
+    std::filesystem::create_directories(folder);
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+        clip->gotoAndStop(f);
+        platform::Rectangle view{-640, -480, 1280, 960};
+        platform::image::RgbaImage picture =
+            framework::kine::KineExporter::drawGraphic(*clip, &view, 0.5, 1, 1, 0);
+        AtlasPage page;
+        page.width = picture.width;
+        page.height = picture.height;
+        page.placed.push_back({{"frame", &picture}, 0, 0});
+        AtlasWriter::writePng(page, folder / (scene.name + "-" + std::to_string(f) + ".png"));
+    }
+}
+
+} // namespace tools::kine
