@@ -3,8 +3,10 @@
 #include "AtlasPacker.h"
 #include "AtlasWriter.h"
 #include "framework/kine/data/KineClipValidator.h"
+#include "framework/kine/data/KineFormatter.h"
 #include "framework/kine/export/KineExporter.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace tools::kine {
@@ -36,7 +38,7 @@ void SceneExporter::writeAssets(const ExportedScene& exported,
                                 const std::filesystem::path& assets) {
     std::vector<AtlasEntry> entries;
     for (const auto& image : exported.images) {
-        entries.push_back({"i" + std::to_string(image.libraryID), &image.image});
+        entries.push_back({"i" + std::to_string(image.libraryID), image.image.get()});
     }
     for (const auto& [name, image] : exported.textures) {
         entries.push_back({name, &image});
@@ -44,6 +46,17 @@ void SceneExporter::writeAssets(const ExportedScene& exported,
     const auto pages = AtlasPacker::pack(std::move(entries));
     const std::filesystem::path relative = std::filesystem::path(exported.name) / exported.name;
     AtlasWriter::write(pages, assets / "png" / relative, assets / "xml" / relative);
+
+    framework::kine::KineFormatter::registerClasses();
+    const auto bytes = framework::kine::KineFormatter::getAmfFile(exported.clip);
+    const std::filesystem::path amf = assets / "amf" / (relative.string() + ".amf");
+    std::filesystem::create_directories(amf.parent_path());
+    std::ofstream out(amf, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data().data()),
+              static_cast<std::streamsize>(bytes->length()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + amf.string());
+    }
 }
 
 } // namespace tools::kine

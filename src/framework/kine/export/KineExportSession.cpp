@@ -2,6 +2,7 @@
 
 #include "framework/kine/export/ExportBitmaps.h"
 #include "framework/kine/export/KineExporter.h"
+#include "framework/maths/MatrixUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,38 +13,7 @@ namespace {
 
 constexpr const char* kFlatImage = "instanceFlatImage";
 
-double scaleX(const platform::Matrix& m) {
-    return std::sqrt(m.a * m.a + m.b * m.b);
-}
-double scaleY(const platform::Matrix& m) {
-    return std::sqrt(m.c * m.c + m.d * m.d);
-}
-
-// Sets an axis length keeping its direction; an axis of length 0 takes the
-// direction of no skew.
-void setScaleX(platform::Matrix& m, double scale) {
-    const double current = scaleX(m);
-    if (current != 0 && !std::isnan(current)) {
-        m.a *= scale / current;
-        m.b *= scale / current;
-    } else {
-        const double skew = std::atan2(m.b, m.a);
-        m.a = std::cos(skew) * scale;
-        m.b = std::sin(skew) * scale;
-    }
-}
-
-void setScaleY(platform::Matrix& m, double scale) {
-    const double current = scaleY(m);
-    if (current != 0 && !std::isnan(current)) {
-        m.c *= scale / current;
-        m.d *= scale / current;
-    } else {
-        const double skew = std::atan2(-m.c, m.d);
-        m.c = -std::sin(skew) * scale;
-        m.d = std::cos(skew) * scale;
-    }
-}
+using framework::MatrixUtils;
 
 platform::Matrix followedBy(platform::Matrix first, const platform::Matrix& then) {
     first.concat(then);
@@ -202,16 +172,17 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
                                          edge, trim, allowAlpha);
     KineImage& image = imageFor(std::move(raw), bounds, quality, merge);
     if (KineExporter::checkForMasks) {
-        const double pixels = static_cast<double>(image.raw.width) * image.raw.height;
-        const double share = static_cast<double>(ExportBitmaps::countPixels(image.raw, 0)) / pixels;
+        const double pixels = static_cast<double>(image.raw->width) * image.raw->height;
+        const double share =
+            static_cast<double>(ExportBitmaps::countPixels(*image.raw, 0)) / pixels;
         if (share > 0.994) {
             log("[KineExporter.getImage] POTENTIAL MASK " + std::to_string(image.libraryID) + " " +
                 std::to_string(share));
         }
     }
     bool changed = false;
-    const double sx = scaleX(incoming);
-    const double sy = scaleY(incoming);
+    const double sx = MatrixUtils::getScaleX(incoming);
+    const double sy = MatrixUtils::getScaleY(incoming);
     if (sx > image.maxScaleX) {
         image.maxScaleX = sx;
         changed = true;
@@ -232,9 +203,9 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
     }
     if (changed) {
         platform::Rectangle redrawn;
-        image.image =
+        image.image = std::make_shared<platform::image::RgbaImage>(
             KineExporter::drawGraphic(object, &redrawn, quality, image.maxScaleX * _options.scale,
-                                      image.maxScaleY * _options.scale, edge, trim, allowAlpha);
+                                      image.maxScaleY * _options.scale, edge, trim, allowAlpha));
         image.bounds = redrawn;
     }
     KineLayer layer;
@@ -262,14 +233,14 @@ KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
         for (std::int32_t id : sameSize) {
             KineImage& candidate = _images[static_cast<std::size_t>(id)];
             if (candidate.quality == quality && candidate.bounds == bounds &&
-                ExportBitmaps::equalPixels(candidate.raw, raw)) {
+                ExportBitmaps::equalPixels(*candidate.raw, raw)) {
                 return candidate;
             }
         }
     }
     KineImage image;
-    image.image = raw;
-    image.raw = std::move(raw);
+    image.raw = std::make_shared<platform::image::RgbaImage>(std::move(raw));
+    image.image = image.raw;
     image.quality = quality;
     image.bounds = bounds;
     image.libraryID = static_cast<std::int32_t>(_images.size());
@@ -283,8 +254,8 @@ KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
 void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path,
                                        bool& changed) const {
     const int edge = _options.pngEdge;
-    const double wc = image.raw.width - 2.0 * edge;
-    const double hc = image.raw.height - 2.0 * edge;
+    const double wc = image.raw->width - 2.0 * edge;
+    const double hc = image.raw->height - 2.0 * edge;
     if (wc <= 0 || hc <= 0) {
         return;
     }
@@ -325,8 +296,8 @@ void KineExportSession::scalePass() {
                     -image.bounds.x * image.quality * _options.scale * image.maxScaleX + edge;
                 layer.pivotY =
                     -image.bounds.y * image.quality * _options.scale * image.maxScaleY + edge;
-                setScaleX(layer.matrix, scaleX(layer.matrix) / fx);
-                setScaleY(layer.matrix, scaleY(layer.matrix) / fy);
+                MatrixUtils::setScaleX(layer.matrix, MatrixUtils::getScaleX(layer.matrix) / fx);
+                MatrixUtils::setScaleY(layer.matrix, MatrixUtils::getScaleY(layer.matrix) / fy);
             }
         }
     }
