@@ -7,7 +7,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import background  # noqa: E402
 import band  # noqa: E402
+import gameplay  # noqa: E402
+import tutorial  # noqa: E402
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -20,3 +23,6 @@ def target(name):
 
 if __name__ == "__main__":
     band.make_band(target("marchingBand"))
+    background.make_background(target("background"))
+    gameplay.make_gameplay(target("gameplayScreen"))
+    tutorial.make_tutorial(target("tutorial"))

@@ -130,8 +130,9 @@ class Scene:
                f'<scene name="{self.name}">', f'<options {self.option_attrs}>']
         out += ["  " + o for o in self.options]
         out.append("</options>")
-        for name, symbol, quality in self.textures:
-            out.append(f'<texture name="{name}" symbol="{symbol}" quality="{fmt(quality)}"/>')
+        for name, symbol, quality, (w, h) in self.textures:
+            out.append(f'<texture name="{name}" symbol="{symbol}" quality="{fmt(quality)}" '
+                       f'width="{fmt(w)}" height="{fmt(h)}"/>')
         out += self.items
         out.append(f'<root symbol="{self.root}"/>')
         out.append("</scene>")

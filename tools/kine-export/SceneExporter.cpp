@@ -25,10 +25,11 @@ ExportedScene SceneExporter::exportScene(const Scene& scene) {
     framework::kine::KineClipValidator::validate(out.clip);
     for (const ExtraTexture& texture : scene.textures) {
         auto object = scene.library.make(texture.symbol, texture.name, nullptr);
+        platform::Rectangle area = texture.area;
         // A named texture is used whole (its texture coordinates span it), so
         // it is drawn without a transparent edge.
         out.textures.emplace_back(texture.name, framework::kine::KineExporter::drawGraphic(
-                                                    object->object(), nullptr, texture.quality,
+                                                    object->object(), &area, texture.quality,
                                                     scene.options.scale, scene.options.scale, 0));
     }
     return out;
