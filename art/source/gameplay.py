@@ -253,7 +253,7 @@ def make_overlays(s):
     def overlay(cid, frames, w, h, texts, buttons, y=0):
         out = []
         for f in range(frames):
-            uses = [Use(veil), Use(panel(s, f"{cid}Panel", w, h), y=y)]
+            uses = [Use(veil, "instanceVeil"), Use(panel(s, f"{cid}Panel", w, h), "instancePanel", y=y)]
             title, body = texts[f]
             uses.append(Use(label(s, f"{cid}Title{f}", title, 44, ORANGE), y=y - h / 2 + 60))
             uses.append(Use(plain(s, f"{cid}Body{f}", body, 28), y=y - h / 2 + 140))
@@ -283,7 +283,7 @@ def make_overlays(s):
 def make_info(s):
     frames = []
     for f, heading in enumerate(("MORE GAMES FROM US", "MORE GAMES ON GOOGLE PLAY")):
-        uses = [Use(panel(s, "infoPanel", 1240, 580), y=-50),
+        uses = [Use(panel(s, "infoPanel", 1240, 580), "instancePanel", y=-50),
                 Use(label(s, "infoName", "MARCHING ORDERS", 40, GOLD), x=-450, y=-270),
                 Use(plain(s, "infoAbout", "Put the animal band|in the order the|clues ask for, day|after day!", 26),
                     x=-450, y=10),
@@ -338,6 +338,12 @@ def make_gameplay(out):
     s = Scene("gameplayScreen")
     s.options += ['<breakApart path="logo"/>', '<quality path="logo.splitter" value="2.25"/>',
                   '<optimiseScale path="logo.splitter" value="0"/>']
+    # Flat veils and panels keep well at a lower resolution; it halves the atlas.
+    for overlay in ("popup", "allClues", "quitGameConfirm", "quitToTitleConfirm", "switchToHard"):
+        s.options.append(f'<quality path="{overlay}.instanceVeil" value="0.25"/>')
+        s.options.append(f'<quality path="{overlay}.instancePanel" value="0.5"/>')
+    s.options.append('<quality path="infoBox.instancePanel" value="0.5"/>')
+    s.options.append('<quality path="instanceEndPanel" value="0.5"/>')
     make_digits(s)
     make_buttons(s)
     make_post(s)
@@ -352,7 +358,7 @@ def make_gameplay(out):
     p = Pages(s)
     title_pages = (TITLE, INFO)
     p.on(PLAYING, Use(box(s, "counterPanel", 660, 124, "#2b2118b0", None, 0, 24), x=-162, y=285))
-    p.on((END,), Use(panel(s, "endPanel", 1220, 300, CREAM), y=62))
+    p.on((END,), Use(panel(s, "endPanel", 1220, 300, CREAM), "instanceEndPanel", y=62))
     p.on((INFO,), Use("infoBoxClip", "infoBox"))
     p.on(title_pages, Use("logoClip", "logo"))
     p.on(PLAYING + (END,), Use("postStrip", "posts", y=-240))

@@ -8,6 +8,8 @@ from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain
 
 def make_tutorial(out):
     s = Scene("tutorial")
+    for veil in ("instanceVeil", "instanceVeilTop", "instanceVeilBottom", "instanceVeilAll"):
+        s.options.append(f'<quality path="{veil}" value="0.25"/>')
     s.shape("veilBelow", "rect", -700, -90, 1400, 600, "#101522a0")
     s.shape("veilTop", "rect", -700, -520, 1400, 400, "#101522a0")
     s.shape("veilBottom", "rect", -700, 215, 1400, 300, "#101522a0")
@@ -48,9 +50,9 @@ def make_tutorial(out):
     ]
     root = Clip("tutorial", 3)
     veil, box_layer, title, body, extra, btn = (root.layer() for _ in range(6))
-    root.key(veil, 1, Use("veilBelow"))
-    root.key(veil, 2, [Use("veilTop"), Use("veilBottom")])
-    root.key(veil, 3, Use("veilAll"))
+    root.key(veil, 1, Use("veilBelow", "instanceVeil"))
+    root.key(veil, 2, [Use("veilTop", "instanceVeilTop"), Use("veilBottom", "instanceVeilBottom")])
+    root.key(veil, 3, Use("veilAll", "instanceVeilAll"))
     places = [(0, 90), (0, -250), (0, -40)]
     for f, ((t, b), (x, y)) in enumerate(zip(steps, places), 1):
         root.key(box_layer, f, Use(panel(s, "tutPanel", 900, 230), x=x, y=y))

@@ -57,6 +57,15 @@ void AtlasWriter::write(const std::vector<AtlasPage>& pages, const std::filesyst
                         const std::filesystem::path& xmlFile) {
     std::filesystem::create_directories(pngFile.parent_path());
     std::filesystem::create_directories(xmlFile.parent_path());
+    // Pages of an earlier export must not linger: a reader takes F.xml over
+    // F0.xml, and numbered pages up to the first gap.
+    for (const auto& stem : {pngFile, xmlFile}) {
+        const char* extension = stem == pngFile ? ".png" : ".xml";
+        std::filesystem::remove(stem.string() + extension);
+        for (int k = 0; std::filesystem::remove(stem.string() + std::to_string(k) + extension);
+             ++k) {
+        }
+    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string suffix = pages.size() == 1 ? "" : std::to_string(i);
         const std::filesystem::path png = pngFile.string() + suffix + ".png";
