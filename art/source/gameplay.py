@@ -195,12 +195,12 @@ def make_whistles(s):
     frames_clip(s, "whistleDisplay", [Use(grey, alpha=0.55), Use(gold), Use("whistleUse", "inner")])
     bonus = Clip("bonusWhistleAnim", 60)
     w, t = bonus.layer(), bonus.layer()
-    bonus.key(w, 1, Use(gold, x=0, y=-60, scale=0.1), tween=True, ease=1)
-    bonus.key(w, 15, Use(gold, x=0, y=-60, scale=1.6))
-    bonus.key(w, 40, Use(gold, x=0, y=-60, scale=1.6), tween=True, ease=-1)
+    bonus.key(w, 1, Use(gold, x=0, y=-10, scale=0.1), tween=True, ease=1)
+    bonus.key(w, 15, Use(gold, x=0, y=-10, scale=1.6))
+    bonus.key(w, 40, Use(gold, x=0, y=-10, scale=1.6), tween=True, ease=-1)
     bonus.key(w, 54, Use(gold, x=235, y=285, scale=0.9))
     bonus.key(w, 55, [])
-    bonus.key(t, 1, Use(label(s, "bonusWhistleText", "BONUS WHISTLE!", 50, GOLD), y=-150))
+    bonus.key(t, 1, Use(label(s, "bonusWhistleText", "BONUS WHISTLE!", 50, GOLD), y=-110))
     bonus.key(t, 41, [])
     s.clip(bonus)
     s.clip(Clip("bonusWhistleClip", 1).still([Use("bonusWhistleAnim", "inner")]))
@@ -253,7 +253,7 @@ def make_overlays(s):
     def overlay(cid, frames, w, h, texts, buttons, y=0):
         out = []
         for f in range(frames):
-            uses = [Use(veil, "instanceVeil"), Use(panel(s, f"{cid}Panel", w, h), "instancePanel", y=y)]
+            uses = veil + [Use(panel(s, f"{cid}Panel", w, h), "instancePanel", y=y)]
             title, body = texts[f]
             uses.append(Use(label(s, f"{cid}Title{f}", title, 44, ORANGE), y=y - h / 2 + 60))
             uses.append(Use(plain(s, f"{cid}Body{f}", body, 28), y=y - h / 2 + 140))
@@ -340,7 +340,6 @@ def make_gameplay(out):
                   '<optimiseScale path="logo.splitter" value="0"/>']
     # Flat veils and panels keep well at a lower resolution; it halves the atlas.
     for overlay in ("popup", "allClues", "quitGameConfirm", "quitToTitleConfirm", "switchToHard"):
-        s.options.append(f'<quality path="{overlay}.instanceVeil" value="0.25"/>')
         s.options.append(f'<quality path="{overlay}.instancePanel" value="0.5"/>')
     s.options.append('<quality path="infoBox.instancePanel" value="0.5"/>')
     s.options.append('<quality path="instanceEndPanel" value="0.5"/>')

@@ -3,17 +3,13 @@ from animals import GOLD
 from band import leader_pictures
 from scene import Clip, Scene, Use
 from shapes import path
-from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain
+from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain, veil
 
 
 def make_tutorial(out):
     s = Scene("tutorial")
-    for veil in ("instanceVeil", "instanceVeilTop", "instanceVeilBottom", "instanceVeilAll"):
-        s.options.append(f'<quality path="{veil}" value="0.25"/>')
-    s.shape("veilBelow", "rect", -700, -90, 1400, 600, "#101522a0")
-    s.shape("veilTop", "rect", -700, -520, 1400, 400, "#101522a0")
-    s.shape("veilBottom", "rect", -700, 215, 1400, 300, "#101522a0")
-    s.shape("veilAll", "rect", -700, -520, 1400, 1040, "#10152290")
+    below, top, bottom, whole = (veil(s, -90, 5, "#101522a0"), veil(s, -520, 3, "#101522a0"),
+                                 veil(s, 215, 3, "#101522a0"), veil(s, -520, 8, "#101522a0"))
     leader_pictures(s)
     hand = s.svg("hand", 70, 90, path("M24 80 q-16 -20 -14 -40 q6 -6 12 2 v-30 q0 -8 8 -8 q8 0 8 8 v22 "
                                      "q10 -4 14 4 q10 -2 12 6 q8 0 8 10 q0 20 -10 26 z", "#ffffff"), 30, 10)
@@ -49,10 +45,10 @@ def make_tutorial(out):
         ("READY? MARCH!", "When every clue is kept, press MARCH!|Solve a day in few moves to win a whistle."),
     ]
     root = Clip("tutorial", 3)
-    veil, box_layer, title, body, extra, btn = (root.layer() for _ in range(6))
-    root.key(veil, 1, Use("veilBelow", "instanceVeil"))
-    root.key(veil, 2, [Use("veilTop", "instanceVeilTop"), Use("veilBottom", "instanceVeilBottom")])
-    root.key(veil, 3, Use("veilAll", "instanceVeilAll"))
+    shade, box_layer, title, body, extra, btn = (root.layer() for _ in range(6))
+    root.key(shade, 1, below)
+    root.key(shade, 2, top + bottom)
+    root.key(shade, 3, whole)
     places = [(0, 90), (0, -250), (0, -40)]
     for f, ((t, b), (x, y)) in enumerate(zip(steps, places), 1):
         root.key(box_layer, f, Use(panel(s, "tutPanel", 900, 230), x=x, y=y))

@@ -70,11 +70,23 @@ def panel(s, sid, w, h, fill=CREAM):
     return box(s, sid, w, h, fill, BROWN, 6, 26)
 
 
+VEIL_TILE = (350, 130)
+
+
+def veil(s, top, rows, colour="#101522b0"):
+    """The uses of a dark veil 1400 wide from y `top` down, `rows` tiles high:
+    one small picture repeated, so no large picture is stretched over the
+    screen."""
+    tile = "veilTile" + colour[1:]
+    if not s.has(tile):
+        s.shape(tile, "rect", 0, 0, VEIL_TILE[0], VEIL_TILE[1], colour)
+    return [Use(tile, x=-700 + i * VEIL_TILE[0], y=top + j * VEIL_TILE[1])
+            for i in range(4) for j in range(rows)]
+
+
 def dim(s):
     """A dark veil over the whole (tallest) screen, under an overlay."""
-    if not s.has("veil"):
-        s.shape("veil", "rect", -700, -520, 1400, 1040, "#101522b0")
-    return "veil"
+    return veil(s, -520, 8)
 
 
 def digits(s, style, size, fill="#ffffff", outline=INK, decor=()):
