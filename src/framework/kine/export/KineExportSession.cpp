@@ -261,7 +261,8 @@ void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path
     }
     auto cap = [&](double& maxScale, double content, double limit) {
         if (limit > 0 && maxScale * content > limit) {
-            maxScale = limit / content;
+            // Just under the limit, so that rounding the drawing up stays inside it.
+            maxScale = (limit - 1e-6) / content;
             changed = true;
         }
     };
