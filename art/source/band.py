@@ -92,9 +92,11 @@ def add_marcher(s):
             -3 * abs(math.sin(phase))
 
     def fall(f):
+        # Topples backwards onto the street, arms flung up, with a little bounce.
         t = min(1.0, (f - 1) / 9)
         e = t * t
-        return "stand", 20 * e, 0, 82 * e, -40 * e, -30 - 40 * e, 0
+        bounce = -6 if f == 11 else 0
+        return "stand", -10 * e, 8 * e + bounce, -84 * e, -150 * e, -40 - 120 * e, 0
 
     def carried(f):
         phase = (f - 1) / 8 * 2 * math.pi

@@ -284,7 +284,7 @@ def make_info(s):
     frames = []
     for f, heading in enumerate(("MORE GAMES FROM US", "MORE GAMES ON GOOGLE PLAY")):
         uses = [Use(panel(s, "infoPanel", 1240, 580), "instancePanel", y=-50),
-                Use(label(s, "infoName", "MARCHING ORDERS", 40, GOLD), x=-450, y=-270),
+                Use(label(s, "infoName", "MARCHING ORDERS", 32, GOLD), x=-400, y=-270),
                 Use(plain(s, "infoAbout", "Put the animal band|in the order the|clues ask for, day|after day!", 26),
                     x=-450, y=10),
                 Use(label(s, f"infoHeading{f}", heading, 30, BLUE), x=260, y=-305),
@@ -358,8 +358,8 @@ def make_gameplay(out):
     title_pages = (TITLE, INFO)
     p.on(PLAYING, Use(box(s, "counterPanel", 660, 124, "#2b2118b0", None, 0, 24), x=-162, y=285))
     p.on((END,), Use(panel(s, "endPanel", 1220, 300, CREAM), "instanceEndPanel", y=62))
-    p.on((INFO,), Use("infoBoxClip", "infoBox"))
     p.on(title_pages, Use("logoClip", "logo"))
+    p.on((INFO,), Use("infoBoxClip", "infoBox"))
     p.on(PLAYING + (END,), Use("postStrip", "posts", y=-240))
     p.on(PLAYING + (END,), Use("dotRow", "dots", y=-120))
     p.put({TUT: Use("arrowLeftBtn", "arrowLeftBtn", x=-345, y=-240),
