@@ -13,12 +13,14 @@ struct Matrix {
     }
 
     /// Transforms a direction: the linear part only, no translation.
-    constexpr Point deltaTransformPoint(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    constexpr Point deltaTransformPoint(Point p) const {
+        return {a * p.x + c * p.y, b * p.x + d * p.y};
+    }
 
     /// This matrix becomes this one followed by `m`.
     constexpr void concat(const Matrix& m) {
-        *this = {a * m.a + b * m.c,         a * m.b + b * m.d,         c * m.a + d * m.c,
-                 c * m.b + d * m.d,         tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        *this = {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                 c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
 
     /// Inverts in place. A singular matrix has no inverse and becomes the identity.
@@ -28,7 +30,12 @@ struct Matrix {
             *this = Matrix{};
             return;
         }
-        *this = {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, -(a * ty - b * tx) / det};
+        *this = {d / det,
+                 -b / det,
+                 -c / det,
+                 a / det,
+                 (c * ty - d * tx) / det,
+                 -(a * ty - b * tx) / det};
     }
 
     constexpr bool operator==(const Matrix&) const = default;

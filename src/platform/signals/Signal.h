@@ -53,8 +53,12 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     /// Adds `callback` under `key`; returns false when the key is already on the signal.
-    bool add(const ListenerKey& key, Callback callback) { return insert(key, std::move(callback), false); }
-    bool addOnce(const ListenerKey& key, Callback callback) { return insert(key, std::move(callback), true); }
+    bool add(const ListenerKey& key, Callback callback) {
+        return insert(key, std::move(callback), false);
+    }
+    bool addOnce(const ListenerKey& key, Callback callback) {
+        return insert(key, std::move(callback), true);
+    }
 
     template <typename T> bool add(T* object, void (T::*method)(Args...)) {
         return add(ListenerKey::of(object, method), bind(object, method));
@@ -112,7 +116,9 @@ private:
     };
 
     template <typename T> static Callback bind(T* object, void (T::*method)(Args...)) {
-        return [object, method](Args... args) { (object->*method)(args...); };
+        return [object, method](Args... args) {
+            (object->*method)(args...);
+        };
     }
 
     bool insert(const ListenerKey& key, Callback callback, bool once) {

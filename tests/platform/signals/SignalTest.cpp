@@ -1,9 +1,9 @@
 #include "platform/signals/Signal.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::ListenerKey;
 using platform::Signal;

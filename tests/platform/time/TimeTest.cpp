@@ -1,9 +1,9 @@
 #include "platform/time/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::ManualClock;
 using platform::Time;

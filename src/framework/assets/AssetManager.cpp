@@ -1,0 +1,31 @@
+#include "framework/assets/AssetManager.h"
+
+#include <stdexcept>
+
+namespace framework {
+
+std::shared_ptr<AbstractAssetSource>& AssetManager::current() {
+    static std::shared_ptr<AbstractAssetSource> source;
+    return source;
+}
+
+void AssetManager::setAssetSource(std::shared_ptr<AbstractAssetSource> source) {
+    current() = std::move(source);
+}
+
+AbstractAssetSource& AssetManager::source() {
+    if (!current()) {
+        throw std::logic_error("No asset source is set");
+    }
+    return *current();
+}
+
+std::optional<std::string> AssetManager::getStringFromBytes(std::string_view id) {
+    const Bytes bytes = getByteArray(id);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->data().begin(), bytes->data().end());
+}
+
+} // namespace framework

@@ -1,0 +1,133 @@
+#include "framework/assets/sources/AbstractAssetSource.h"
+
+#include "platform/image/AsyncImageDecoder.h"
+#include "platform/trace/Trace.h"
+
+namespace framework {
+
+bool AbstractAssetSource::hasAsset(std::string_view) const {
+    return false;
+}
+
+AbstractAssetSource::Bytes AbstractAssetSource::getByteArray(std::string_view) const {
+    return nullptr;
+}
+
+std::vector<std::string> AbstractAssetSource::listAssetsInPath(std::string_view, bool) const {
+    return {};
+}
+
+AbstractAssetSource::Bytes AbstractAssetSource::cachedBytes(std::string_view id) const {
+    for (const auto* cache : {&_specialCache, &_assetCache}) {
+        if (*cache) {
+            if (const auto it = (*cache)->find(id); it != (*cache)->end() && it->second) {
+                it->second->setPosition(0);
+                return it->second;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void AbstractAssetSource::cacheAsset(std::string_view id) {
+    if (!_assetCache) {
+        _assetCache.emplace();
+    }
+    if (_assetCache->find(id) != _assetCache->end()) {
+        return;
+    }
+    if (Bytes bytes = getByteArray(id)) {
+        _assetCache->emplace(std::string(id), std::move(bytes));
+    }
+}
+
+void AbstractAssetSource::uncacheAsset(std::string_view id) {
+    if (_assetCache) {
+        if (const auto it = _assetCache->find(id); it != _assetCache->end()) {
+            _assetCache->erase(it);
+        }
+    }
+}
+
+void AbstractAssetSource::cacheAllAssetsInPath(std::string_view path, bool useType) {
+    for (const std::string& id : listAssetsInPath(path, useType)) {
+        cacheAsset(id);
+    }
+}
+
+void AbstractAssetSource::addAssetTypeSource(std::string_view type, std::string_view source) {
+    _typeFolders.insert_or_assign(std::string(type), std::string(source));
+}
+
+std::string AbstractAssetSource::typeFolderFor(std::string_view id) const {
+    const auto dot = id.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos ? id : id.substr(dot + 1);
+    const auto it = _typeFolders.find(extension);
+    return it == _typeFolders.end() ? std::string() : it->second;
+}
+
+AbstractAssetSource::Sound AbstractAssetSource::loadSound(std::string_view id) const {
+    const Bytes bytes = getByteArray(id);
+    if (!bytes) {
+        return nullptr;
+    }
+    try {
+        return platform::Sound::decode(*bytes);
+    } catch (const platform::SoundDecodeError& error) {
+        platform::Trace::line("[AssetManager] Cannot decode sound " + std::string(id) + ": " +
+                              error.what());
+        return nullptr;
+    }
+}
+
+std::map<std::string, AbstractAssetSource::Sound>
+AbstractAssetSource::loadSoundList(const std::map<std::string, std::string>& list) const {
+    std::map<std::string, Sound> sounds;
+    for (const auto& [name, id] : list) {
+        sounds[name] = loadSound(id);
+    }
+    return sounds;
+}
+
+void AbstractAssetSource::loadImage(std::string_view id, ImageCallback onLoad,
+                                    std::string name) const {
+    const Bytes bytes = getByteArray(id);
+    if (!bytes) {
+        onLoad(nullptr, name);
+        return;
+    }
+    platform::image::AsyncImageDecoder::decode(
+        bytes->data(), [onLoad = std::move(onLoad), name = std::move(name),
+                        id = std::string(id)](platform::image::DecodeResult result) {
+            if (!result.ok()) {
+                platform::Trace::line("[AssetManager] Cannot decode image " + id + ": " +
+                                      result.error);
+                onLoad(nullptr, name);
+                return;
+            }
+            onLoad(std::make_shared<platform::image::RgbaImage>(std::move(result.image)), name);
+        });
+}
+
+void AbstractAssetSource::loadImageList(const std::map<std::string, std::string>& list,
+                                        ImageListCallback onLoad) const {
+    struct Gathering {
+        std::size_t left;
+        std::map<std::string, Image> images;
+        ImageListCallback onLoad;
+    };
+    auto gathering = std::make_shared<Gathering>(Gathering{list.size(), {}, std::move(onLoad)});
+    for (const auto& [name, id] : list) {
+        loadImage(
+            id,
+            [gathering](Image image, const std::string& imageName) {
+                gathering->images[imageName] = std::move(image);
+                if (--gathering->left == 0) {
+                    gathering->onLoad(std::move(gathering->images));
+                }
+            },
+            name);
+    }
+}
+
+} // namespace framework

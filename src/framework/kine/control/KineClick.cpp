@@ -1,0 +1,368 @@
+#include "framework/kine/control/KineClick.h"
+
+#include "framework/control/MouseControlManager.h"
+#include "framework/kine/player/KinePlayer.h"
+#include "framework/maths/Vector2D.h"
+#include "platform/classic/Stage.h"
+#include "platform/gpu/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace framework::kine {
+
+namespace {
+
+enum ListenerTag : std::uintptr_t { PRESS, MOVE, RELEASE };
+
+constexpr double DEGREES_TO_RADIANS = 3.141592653589793 / 180;
+
+} // namespace
+
+void KineClick::resetStatics() {
+    enabled = true;
+    touchMode = false;
+    paddingH = paddingV = 0;
+    mouseCursor = "auto";
+}
+
+KineClick::KineClick(KinePlayer& player, platform::classic::Stage& stage)
+    : _player(&player), _stage(&stage) {
+    auto& events = stage.events;
+    events.mouseDown.add(
+        platform::ListenerKey(this, PRESS), [this](platform::PointerEvent& e) { onPress(e); },
+        LISTENER_PRIORITY);
+    events.mouseMove.add(
+        platform::ListenerKey(this, MOVE), [this](platform::PointerEvent& e) { onMove(e); },
+        LISTENER_PRIORITY);
+    events.mouseUp.add(
+        platform::ListenerKey(this, RELEASE), [this](platform::PointerEvent& e) { onRelease(e); },
+        LISTENER_PRIORITY);
+}
+
+KineClick::~KineClick() {
+    destroy();
+}
+
+void KineClick::destroy() {
+    if (_stage != nullptr) {
+        _stage->events.mouseDown.remove(platform::ListenerKey(this, PRESS));
+        _stage->events.mouseMove.remove(platform::ListenerKey(this, MOVE));
+        _stage->events.mouseUp.remove(platform::ListenerKey(this, RELEASE));
+    }
+    for (const AreaPtr& area : _list) {
+        area->onClick = nullptr;
+    }
+    _list.clear();
+    _lookup.clear();
+    _over = nullptr;
+    _pressed = nullptr;
+    _player = nullptr;
+    _stage = nullptr;
+    *_alive = false;
+}
+
+void KineClick::onPress(platform::PointerEvent& event) {
+    _buttonDown = true;
+    _justChanged = true;
+    if (!absorbsMouseEvent || _player == nullptr) {
+        return;
+    }
+    _mouse = pointerInPlayer({event.stageX, event.stageY});
+    for (const AreaPtr& area : _list) {
+        if (area->enabled && hitTest(*area, _mouse)) {
+            event.stopImmediatePropagation();
+            event.preventDefault();
+            return;
+        }
+    }
+}
+
+void KineClick::onMove(platform::PointerEvent&) {
+    _moved = true;
+}
+
+void KineClick::onRelease(platform::PointerEvent&) {
+    _buttonDown = false;
+    _justChanged = true;
+}
+
+platform::Point KineClick::pointerInPlayer(platform::Point stagePixels) const {
+    const platform::gpu::DisplayObject& graphic = _player->graphic();
+    const platform::gpu::DisplayObject* top = &graphic;
+    while (top->parent() != nullptr) {
+        top = top->parent();
+    }
+    // Stage pixels are the target's; the GPU stage may stretch its own units onto them.
+    if (const auto* gpuStage = dynamic_cast<const platform::gpu::Stage*>(top)) {
+        platform::Matrix toStage = gpuStage->viewportMatrix();
+        toStage.invert();
+        stagePixels = toStage.transformPoint(stagePixels);
+    }
+    return graphic.globalToLocal(stagePixels);
+}
+
+double KineClick::wrapped(double value, double period) {
+    // Only a positive, finite period wraps: any other would never bring the value into range.
+    if (!(period > 0) || !std::isfinite(period)) {
+        return value;
+    }
+    const double inRange = std::fmod(value, period);
+    return inRange < 0 ? inRange + period : inRange;
+}
+
+bool KineClick::hitTest(KineArea& area, platform::Point local) const {
+    Vector2D offset(local.x - area.x, local.y - area.y);
+    if (area.r != 0) {
+        offset = offset.rotate(area.r, true);
+    }
+    if (offset.x < -paddingH || offset.x > area.w + paddingH || offset.y < -paddingV ||
+        offset.y > area.h + paddingV) {
+        return false;
+    }
+    const double dx = offset.x - area.w / 2, dy = offset.y - area.h / 2;
+    area.distSqrdToCenter = dx * dx + dy * dy;
+    return true;
+}
+
+void KineClick::show(const KineArea& area, std::int32_t frame) {
+    if (_player != nullptr && area.pathID >= 0) {
+        _player->gotoAndStopByID(frame, area.pathID);
+    }
+}
+
+void KineClick::turnOff(KineArea& area) {
+    area.state = STATE_OFF;
+    show(area, area.offFrame);
+}
+
+bool KineClick::holds(const AreaPtr& area) const {
+    const auto it = area ? _lookup.find(area->path) : _lookup.end();
+    return it != _lookup.end() && it->second == area;
+}
+
+bool KineClick::call(const KineArea::Callback& callback, const std::string& path) {
+    // The callback may drop its area, this handler's areas or the handler itself,
+    // so nothing it could free is used while it runs, nor after it unless alive.
+    const KineArea::Callback keep = callback;
+    const std::string pathCopy = path;
+    const std::shared_ptr<bool> alive = _alive;
+    keep(pathCopy);
+    if (!*alive) {
+        return false;
+    }
+    if (!holds(_over)) {
+        _over = nullptr;
+    }
+    if (!holds(_pressed)) {
+        _pressed = nullptr;
+    }
+    return true;
+}
+
+void KineClick::addArea(const std::string& path, KineArea::Callback onClick, double x, double y,
+                        double w, double h, double r, double scale, std::int32_t selectionID,
+                        KineArea::Callback onDrag) {
+    if (_player == nullptr) {
+        return;
+    }
+    AreaPtr area;
+    if (const auto it = _lookup.find(path); it != _lookup.end()) {
+        area = it->second;
+        std::erase(_list, area);
+    } else {
+        area = std::make_shared<KineArea>();
+    }
+    area->x = x * scale;
+    area->y = y * scale;
+    area->w = w * scale;
+    area->h = h * scale;
+    area->r = r * DEGREES_TO_RADIANS;
+    area->path = path;
+    area->pathID = _player->getPathID(path);
+    area->onClick = std::move(onClick);
+    area->selectionID = selectionID;
+    area->onDrag = std::move(onDrag);
+    area->offFrame = defaultOffFrame;
+    area->overFrame = defaultOverFrame;
+    area->downFrame = defaultDownFrame;
+    _lookup[path] = area;
+    show(*area, area->offFrame);
+    _list.push_back(std::move(area));
+}
+
+void KineClick::removeArea(const std::string& path) {
+    const auto it = _lookup.find(path);
+    if (it == _lookup.end()) {
+        return;
+    }
+    const AreaPtr area = it->second;
+    _lookup.erase(it);
+    std::erase(_list, area);
+    if (_over == area) {
+        _over = nullptr;
+    }
+    if (_pressed == area) {
+        _pressed = nullptr;
+    }
+}
+
+void KineClick::removeAllAreas() {
+    _list.clear();
+    _lookup.clear();
+    _over = nullptr;
+    _pressed = nullptr;
+}
+
+void KineClick::setEnabled(const std::string& path, bool enabled) {
+    if (const auto it = _lookup.find(path); it != _lookup.end()) {
+        it->second->enabled = enabled;
+        show(*it->second, it->second->offFrame);
+    }
+}
+
+void KineClick::setAllEnabled(bool enabled) {
+    for (const AreaPtr& area : _list) {
+        area->enabled = enabled;
+        show(*area, area->offFrame);
+    }
+}
+
+void KineClick::setOffFrame(const std::string& path, std::int32_t frame) {
+    if (const auto it = _lookup.find(path); it != _lookup.end()) {
+        it->second->offFrame = frame;
+    }
+}
+
+void KineClick::setOverFrame(const std::string& path, std::int32_t frame) {
+    if (const auto it = _lookup.find(path); it != _lookup.end()) {
+        it->second->overFrame = frame;
+    }
+}
+
+void KineClick::setDownFrame(const std::string& path, std::int32_t frame) {
+    if (const auto it = _lookup.find(path); it != _lookup.end()) {
+        it->second->downFrame = frame;
+    }
+}
+
+std::int32_t KineClick::getSelectionID() const {
+    return _over ? _over->selectionID : 0;
+}
+
+const KineArea* KineClick::area(const std::string& path) const {
+    const auto it = _lookup.find(path);
+    return it == _lookup.end() ? nullptr : it->second.get();
+}
+
+void KineClick::cancel() {
+    for (const AreaPtr& area : {_pressed, _over}) {
+        if (area) {
+            area->state = STATE_OFF;
+        }
+    }
+}
+
+void KineClick::update() {
+    if (!enabled || !MouseControlManager::mouseActive() || !soloEnabled || _player == nullptr) {
+        return;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    const platform::Point local = pointerInPlayer({_stage->mouseX(), _stage->mouseY()});
+    _mouse = {wrapped(local.x, wrapX) + offsetX, wrapped(local.y, wrapY) + offsetY};
+
+    walkAreas();
+    if (_over) {
+        answerButton();
+        if (!*alive) {
+            return;
+        }
+    } else if (!_buttonDown && _justChanged) {
+        _pressed = nullptr;
+    }
+    if (_over) {
+        mouseCursor = "button";
+    }
+    _justChanged = false;
+    _moved = false;
+}
+
+void KineClick::walkAreas() {
+    // Showing frames runs no listener of the player, so the list holds still here.
+    _over = nullptr;
+    for (const AreaPtr& area : _list) {
+        if (!area->enabled) {
+            if (area == _pressed) {
+                _pressed = nullptr;
+            }
+            if (area->state != STATE_OFF) {
+                turnOff(*area);
+            }
+        } else if (hitTest(*area, _mouse)) {
+            if (onlyOverOne && _over) {
+                if (area->distSqrdToCenter > _over->distSqrdToCenter) {
+                    turnOff(*area);
+                } else {
+                    turnOff(*_over);
+                    _over = area;
+                }
+            } else {
+                _over = area;
+            }
+        } else if (area->state != STATE_OFF) {
+            turnOff(*area);
+        }
+    }
+}
+
+void KineClick::answerButton() {
+    if (_buttonDown) {
+        if (_justChanged) {
+            _pressed = _over;
+            if (_over->onDrag) {
+                if (!call(_over->onDrag, _over->path) || !_over) {
+                    return;
+                }
+                _over->state = STATE_DOWN;
+                show(*_over, _over->downFrame);
+            }
+        }
+        if (_over->state == STATE_OFF || _over->state == STATE_OVER) {
+            _over->state = STATE_DOWN;
+            show(*_over, _over->downFrame);
+        }
+        if (_over->onDrag && _moved) {
+            if (!call(_over->onDrag, _over->path) || !_over) {
+                return;
+            }
+            _over->state = STATE_DOWN;
+            show(*_over, _over->downFrame);
+        }
+        return;
+    }
+
+    if (onlyOverOne) {
+        for (const AreaPtr& area : _list) {
+            if (area != _over) {
+                turnOff(*area);
+            }
+        }
+    }
+    if (_over->state == STATE_DOWN) {
+        if (_justChanged && _over == _pressed && !call(_over->onClick, _over->path)) {
+            return;
+        }
+        if (_over) {
+            _over->state = touchMode ? STATE_OFF : STATE_OVER;
+            show(*_over, touchMode ? _over->offFrame : _over->overFrame);
+        }
+    } else if (!touchMode && _over->state == STATE_OFF) {
+        _over->state = STATE_OVER;
+        show(*_over, _over->overFrame);
+    } else if (touchMode && _over->state == STATE_OVER) {
+        turnOff(*_over);
+    }
+    _pressed = nullptr;
+}
+
+} // namespace framework::kine

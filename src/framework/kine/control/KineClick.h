@@ -1,0 +1,125 @@
+#pragma once
+
+#include "framework/kine/control/KineArea.h"
+#include "platform/geom/Point.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+struct PointerEvent;
+namespace classic {
+class Stage;
+}
+} // namespace platform
+
+namespace framework::kine {
+
+class KinePlayer;
+
+/// Buttons made of a Kine animation: named areas over one player answer the
+/// pointer with click and drag callbacks and show off, over and down frames
+/// on their paths' timelines.
+///
+/// The stage listeners (priority 1, before the input layer's 0) only record;
+/// everything else happens in `update`, which the owner calls once per screen
+/// update before the player draws. Callbacks may remove or add areas and may
+/// destroy or even delete the handler.
+class KineClick {
+public:
+    static constexpr std::int32_t STATE_OFF = 1;
+    static constexpr std::int32_t STATE_OVER = 2;
+    static constexpr std::int32_t STATE_DOWN = 3;
+    static constexpr int LISTENER_PRIORITY = 1;
+
+    /// False makes every handler ignore the pointer.
+    static inline bool enabled = true;
+    /// No hover look.
+    static inline bool touchMode = false;
+    /// Margins added on each side of every hit rectangle.
+    static inline double paddingH = 0;
+    static inline double paddingV = 0;
+    /// "button" after an update that found the pointer over an area.
+    static inline std::string mouseCursor = "auto";
+    /// The statics back to their defaults (for tests).
+    static void resetStatics();
+
+    KineClick(KinePlayer& player, platform::classic::Stage& stage);
+    ~KineClick();
+    KineClick(const KineClick&) = delete;
+    KineClick& operator=(const KineClick&) = delete;
+
+    bool soloEnabled = true;
+    bool onlyOverOne = true;
+    bool absorbsMouseEvent = false;
+    double offsetX = 0;
+    double offsetY = 0;
+    /// Periods that bring the pointer into 0 to wrapX (wrapY); 0 (or any
+    /// period that is not a positive number) wraps nothing.
+    double wrapX = 0;
+    double wrapY = 0;
+    std::int32_t defaultOffFrame = 1;
+    std::int32_t defaultOverFrame = 2;
+    std::int32_t defaultDownFrame = 3;
+
+    /// The pointer of the last update in the player's units, after wrapping and offset.
+    const platform::Point& mouse() const { return _mouse; }
+
+    /// Adds the area of `path`, or refreshes the one it has (keeping its
+    /// `enabled` and `state`, moving it behind every other). `r` in degrees.
+    void addArea(const std::string& path, KineArea::Callback onClick, double x, double y, double w,
+                 double h, double r = 0, double scale = 1, std::int32_t selectionID = 0,
+                 KineArea::Callback onDrag = nullptr);
+    void removeArea(const std::string& path);
+    void removeAllAreas();
+    void setEnabled(const std::string& path, bool enabled);
+    void setAllEnabled(bool enabled);
+    void setOffFrame(const std::string& path, std::int32_t frame);
+    void setOverFrame(const std::string& path, std::int32_t frame);
+    void setDownFrame(const std::string& path, std::int32_t frame);
+    /// `selectionID` of the over area, 0 when there is none.
+    std::int32_t getSelectionID() const;
+    /// The area of `path`, or null.
+    const KineArea* area(const std::string& path) const;
+
+    void update();
+    /// The pressed and the over area go off without showing a frame; the press stays.
+    void cancel();
+    /// Stops listening and drops every area and callback; `update` does nothing afterwards.
+    void destroy();
+
+private:
+    using AreaPtr = std::shared_ptr<KineArea>;
+
+    void onPress(platform::PointerEvent& event);
+    void onMove(platform::PointerEvent& event);
+    void onRelease(platform::PointerEvent& event);
+
+    platform::Point pointerInPlayer(platform::Point stagePixels) const;
+    bool hitTest(KineArea& area, platform::Point local) const;
+    void show(const KineArea& area, std::int32_t frame);
+    void turnOff(KineArea& area);
+    bool holds(const AreaPtr& area) const;
+    /// Calls `callback` and tells whether this handler is still alive and in use afterwards.
+    bool call(const KineArea::Callback& callback, const std::string& path);
+    void walkAreas();
+    void answerButton();
+    static double wrapped(double value, double period);
+
+    KinePlayer* _player;
+    platform::classic::Stage* _stage;
+    std::vector<AreaPtr> _list;
+    std::unordered_map<std::string, AreaPtr> _lookup;
+    AreaPtr _over;
+    AreaPtr _pressed;
+    bool _buttonDown = false;
+    bool _justChanged = false;
+    bool _moved = false;
+    platform::Point _mouse;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace framework::kine

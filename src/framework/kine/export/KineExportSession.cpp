@@ -1,0 +1,367 @@
+#include "framework/kine/export/KineExportSession.h"
+
+#include "framework/kine/export/ExportBitmaps.h"
+#include "framework/kine/export/KineExporter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace framework::kine {
+
+namespace {
+
+constexpr const char* kFlatImage = "instanceFlatImage";
+
+double scaleX(const platform::Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b);
+}
+double scaleY(const platform::Matrix& m) {
+    return std::sqrt(m.c * m.c + m.d * m.d);
+}
+
+// Sets an axis length keeping its direction; an axis of length 0 takes the
+// direction of no skew.
+void setScaleX(platform::Matrix& m, double scale) {
+    const double current = scaleX(m);
+    if (current != 0 && !std::isnan(current)) {
+        m.a *= scale / current;
+        m.b *= scale / current;
+    } else {
+        const double skew = std::atan2(m.b, m.a);
+        m.a = std::cos(skew) * scale;
+        m.b = std::sin(skew) * scale;
+    }
+}
+
+void setScaleY(platform::Matrix& m, double scale) {
+    const double current = scaleY(m);
+    if (current != 0 && !std::isnan(current)) {
+        m.c *= scale / current;
+        m.d *= scale / current;
+    } else {
+        const double skew = std::atan2(-m.c, m.d);
+        m.c = -std::sin(skew) * scale;
+        m.d = std::cos(skew) * scale;
+    }
+}
+
+platform::Matrix followedBy(platform::Matrix first, const platform::Matrix& then) {
+    first.concat(then);
+    return first;
+}
+
+bool isReferencable(const std::string& path) {
+    return path.find("instance") == std::string::npos;
+}
+
+std::string childPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "." + name;
+}
+
+void log(const std::string& line) {
+    if (KineExporter::log) {
+        KineExporter::log(line);
+    }
+}
+
+} // namespace
+
+KineExportSession::KineExportSession(std::vector<KineImage>& imageLibrary,
+                                     const KineExportOptions& options, bool checkProcessedTimelines)
+    : _images(imageLibrary), _options(options), _checkProcessed(checkProcessedTimelines) {}
+
+KineClip KineExportSession::run(EditorClip& clip) {
+    _clip.originalTransform = clip.matrix();
+    _clip.root = exportTimeline(clip, "", 1, platform::Matrix{});
+    scalePass();
+    return std::move(_clip);
+}
+
+std::pair<int, int> KineExportSession::frameRange(const std::string& path, int totalFrames) const {
+    // The range always stays inside the timeline's frames, whatever was asked.
+    const int last = _options.getEndFrame(path);
+    const int end = last <= 0 ? totalFrames : std::min(last, totalFrames);
+    const int start = std::clamp(_options.getStartFrame(path), 1, std::max(totalFrames, 1));
+    return {start, end};
+}
+
+KineLayer KineExportSession::exportTimeline(EditorClip& clip, const std::string& path, int depth,
+                                            const platform::Matrix& incoming) {
+    const std::int32_t shift = _options.getFrameShift(path);
+    std::int32_t index = -1;
+    if (const auto done = _processed.find(&clip); done != _processed.end() && shift == 0) {
+        index = done->second;
+    } else {
+        const int total = std::max(clip.totalFrames(), 0);
+        KineTimeline timeline;
+        timeline.framesNum = total;
+        timeline.frames.resize(static_cast<std::size_t>(total) + 1);
+        if (total > 1) {
+            log("KineExporter.getTimeline : " + std::to_string(total) + " " + dottedName(clip));
+        }
+        const bool flatten = _options.getFlattenLayers(path) && !_options.getBreakApart(path);
+        const int depthLimit = _options.getDepthLimit(path);
+        const auto [start, end] = frameRange(path, total);
+        for (int f = start; f <= end; ++f) {
+            clip.gotoAndStop(f);
+            KineFrame frame;
+            const std::string label = clip.currentLabel();
+            if (!label.empty() && !timeline.frameLabels.contains(label)) {
+                timeline.frameLabels.emplace(label, f);
+            }
+            std::int32_t images = 0;
+            if ((flatten || depth >= depthLimit) && isStillFrame(clip)) {
+                if (auto layer = exportImage(clip, childPath(path, kFlatImage), incoming, true)) {
+                    layer->matrix = platform::Matrix{};
+                    frame.layers.push_back(*layer);
+                    images = 1;
+                }
+            } else {
+                for (std::size_t i = 0; i < clip.numChildren(); ++i) {
+                    EditorObject& child = clip.childAt(i);
+                    const std::string path2 = childPath(path, child.name());
+                    if (_options.getIgnore(path2)) {
+                        continue;
+                    }
+                    const platform::Matrix transform = followedBy(child.matrix(), incoming);
+                    if (auto layer = exportFrameLayer(child, path2, depth + 1, transform)) {
+                        images += layer->type == KineLayer::TYPE_IMAGE
+                                      ? 1
+                                      : _clip.timelineLibrary[layer->libraryID].maxImages;
+                        frame.layers.push_back(*layer);
+                    }
+                }
+            }
+            timeline.maxImages = std::max(timeline.maxImages, images);
+            frame.layersNum = static_cast<std::int32_t>(frame.layers.size());
+            timeline.frames[static_cast<std::size_t>(f)] = std::move(frame);
+        }
+        if (shift != 0) {
+            shiftFrames(timeline, shift);
+        }
+        _clip.timelineLibrary.push_back(std::move(timeline));
+        index = static_cast<std::int32_t>(_clip.timelineLibrary.size() - 1);
+        if (_checkProcessed) {
+            _processed[&clip] = index;
+        }
+    }
+    KineLayer layer;
+    layer.type = KineLayer::TYPE_TIMELINE;
+    layer.libraryID = index;
+    layer.matrix = clip.matrix();
+    layer.matrix.tx *= _options.scale;
+    layer.matrix.ty *= _options.scale;
+    layer.referencable = isReferencable(path);
+    layer.pathID = pathID(path, layer.referencable);
+    return layer;
+}
+
+void KineExportSession::shiftFrames(KineTimeline& timeline, std::int32_t shift) const {
+    const std::int64_t total = timeline.framesNum;
+    if (total <= 0) {
+        return;
+    }
+    // A true modulo: a shift of several whole turns still lands inside 1 to total.
+    std::vector<std::optional<KineFrame>> shifted(timeline.frames.size());
+    for (std::int64_t i = 1; i <= total; ++i) {
+        const std::int64_t to = (((i - 1 + shift) % total) + total) % total + 1;
+        shifted[static_cast<std::size_t>(to)] =
+            std::move(timeline.frames[static_cast<std::size_t>(i)]);
+    }
+    timeline.frames = std::move(shifted);
+}
+
+std::optional<KineLayer> KineExportSession::exportFrameLayer(EditorObject& child,
+                                                             const std::string& path, int depth,
+                                                             const platform::Matrix& incoming) {
+    if (EditorClip* clip = child.asClip()) {
+        if (isStillClip(*clip) && !_options.getBreakApart(path)) {
+            return exportImage(child, path, incoming, true);
+        }
+        return exportTimeline(*clip, path, depth, incoming);
+    }
+    return exportImage(child, path, incoming, true);
+}
+
+std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
+                                                        const std::string& path,
+                                                        const platform::Matrix& incoming,
+                                                        bool merge) {
+    if (object.bounds().isEmpty()) {
+        return std::nullopt;
+    }
+    const double quality = _options.getQuality(path);
+    const bool trim = _options.getTrim(path);
+    const bool allowAlpha = _options.getAllowAlpha(path);
+    const int edge = _options.pngEdge;
+    if (const auto text = object.staticText()) {
+        log("KineExporter.getImage text : " + *text);
+    }
+    platform::Rectangle bounds;
+    auto raw = KineExporter::drawGraphic(object, &bounds, quality, _options.scale, _options.scale,
+                                         edge, trim, allowAlpha);
+    KineImage& image = imageFor(std::move(raw), bounds, quality, merge);
+    if (KineExporter::checkForMasks) {
+        const double pixels = static_cast<double>(image.raw.width) * image.raw.height;
+        const double share = static_cast<double>(ExportBitmaps::countPixels(image.raw, 0)) / pixels;
+        if (share > 0.994) {
+            log("[KineExporter.getImage] POTENTIAL MASK " + std::to_string(image.libraryID) + " " +
+                std::to_string(share));
+        }
+    }
+    bool changed = false;
+    const double sx = scaleX(incoming);
+    const double sy = scaleY(incoming);
+    if (sx > image.maxScaleX) {
+        image.maxScaleX = sx;
+        changed = true;
+    }
+    if (sy > image.maxScaleY) {
+        image.maxScaleY = sy;
+        changed = true;
+    }
+    if (!_options.getOptimiseScale(path)) {
+        image.maxScaleX = 1;
+        image.maxScaleY = 1;
+        changed = false;
+    }
+    applyScaleCaps(image, path, changed);
+    if (!image.angleOptimised && _options.getOptimiseRotation(path)) {
+        image.angleOptimised = true;
+        changed = true;
+    }
+    if (changed) {
+        platform::Rectangle redrawn;
+        image.image =
+            KineExporter::drawGraphic(object, &redrawn, quality, image.maxScaleX * _options.scale,
+                                      image.maxScaleY * _options.scale, edge, trim, allowAlpha);
+        image.bounds = redrawn;
+    }
+    KineLayer layer;
+    layer.type = KineLayer::TYPE_IMAGE;
+    layer.libraryID = image.libraryID;
+    layer.matrix = object.matrix();
+    layer.matrix.tx *= _options.scale;
+    layer.matrix.ty *= _options.scale;
+    layer.referencable = isReferencable(path);
+    layer.pathID = pathID(path, layer.referencable);
+    if (allowAlpha) {
+        layer.alpha = object.colorTransform().alphaMultiplier;
+    }
+    return layer;
+}
+
+KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
+                                       const platform::Rectangle& bounds, double quality,
+                                       bool merge) {
+    auto& sameSize = _imagesBySize[{raw.width, raw.height}];
+    if (merge) {
+        // Equal pixels are one picture only when they also sit the same way on
+        // their origin and were drawn at the same quality: otherwise the
+        // shared pivot or axis scale would misplace one of the users.
+        for (std::int32_t id : sameSize) {
+            KineImage& candidate = _images[static_cast<std::size_t>(id)];
+            if (candidate.quality == quality && candidate.bounds == bounds &&
+                ExportBitmaps::equalPixels(candidate.raw, raw)) {
+                return candidate;
+            }
+        }
+    }
+    KineImage image;
+    image.image = raw;
+    image.raw = std::move(raw);
+    image.quality = quality;
+    image.bounds = bounds;
+    image.libraryID = static_cast<std::int32_t>(_images.size());
+    _images.push_back(std::move(image));
+    if (merge) {
+        sameSize.push_back(_images.back().libraryID);
+    }
+    return _images.back();
+}
+
+void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path,
+                                       bool& changed) const {
+    const int edge = _options.pngEdge;
+    const double wc = image.raw.width - 2.0 * edge;
+    const double hc = image.raw.height - 2.0 * edge;
+    if (wc <= 0 || hc <= 0) {
+        return;
+    }
+    auto cap = [&](double& maxScale, double content, double limit) {
+        if (limit > 0 && maxScale * content > limit) {
+            maxScale = limit / content;
+            changed = true;
+        }
+    };
+    if (_options.getOptimiseScale(path)) {
+        if (const auto size = _options.getMaxSize(path)) {
+            cap(image.maxScaleX, wc, size->x);
+            cap(image.maxScaleY, hc, size->y);
+        }
+    }
+    // The global caps hold whether or not scale optimisation is on, and leave
+    // room for the edges, so that every picture fits a texture of the atlas.
+    const double side = KineExporter::maxTextureSide - 2.0 * edge;
+    cap(image.maxScaleX, wc, std::min<double>(KineExporter::maxWidth, side));
+    cap(image.maxScaleY, hc, std::min<double>(KineExporter::maxHeight, side));
+}
+
+void KineExportSession::scalePass() {
+    const int edge = _options.pngEdge;
+    for (KineTimeline& timeline : _clip.timelineLibrary) {
+        for (auto& frame : timeline.frames) {
+            if (!frame) {
+                continue;
+            }
+            for (KineLayer& layer : frame->layers) {
+                if (layer.type != KineLayer::TYPE_IMAGE) {
+                    continue;
+                }
+                const KineImage& image = _images[static_cast<std::size_t>(layer.libraryID)];
+                const double fx = image.maxScaleX * image.quality;
+                const double fy = image.maxScaleY * image.quality;
+                layer.pivotX =
+                    -image.bounds.x * image.quality * _options.scale * image.maxScaleX + edge;
+                layer.pivotY =
+                    -image.bounds.y * image.quality * _options.scale * image.maxScaleY + edge;
+                setScaleX(layer.matrix, scaleX(layer.matrix) / fx);
+                setScaleY(layer.matrix, scaleY(layer.matrix) / fy);
+            }
+        }
+    }
+}
+
+std::int32_t KineExportSession::pathID(const std::string& path, bool referencable) {
+    auto& list = referencable ? _clip.pathLibrary : _nonReferencable;
+    auto& ids = referencable ? _referencableIDs : _nonReferencableIDs;
+    const auto [it, added] = ids.try_emplace(path, static_cast<std::int32_t>(list.size()));
+    if (added) {
+        list.push_back(path);
+    }
+    return it->second;
+}
+
+bool KineExportSession::isStillClip(EditorClip& clip) {
+    return clip.totalFrames() <= 1 && isStillFrame(clip);
+}
+
+bool KineExportSession::isStillFrame(EditorClip& clip) {
+    for (std::size_t i = 0; i < clip.numChildren(); ++i) {
+        if (EditorClip* child = clip.childAt(i).asClip(); child && !isStillClip(*child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string KineExportSession::dottedName(const EditorClip& clip) {
+    std::string name = clip.name();
+    for (const EditorClip* up = clip.parent(); up != nullptr && up->parent() != nullptr;
+         up = up->parent()) {
+        name = up->name() + "." + name;
+    }
+    return name;
+}
+
+} // namespace framework::kine

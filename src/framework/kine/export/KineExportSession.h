@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/kine/data/KineClip.h"
+#include "framework/kine/export/EditorClip.h"
+#include "framework/kine/export/KineExportOptions.h"
+#include "framework/kine/export/KineImage.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace framework::kine {
+
+/// The state of one export (used by KineExporter): the clip being built, the
+/// numbering of paths, the pictures met so far by size, and the timelines
+/// already exported by display object.
+class KineExportSession {
+public:
+    KineExportSession(std::vector<KineImage>& imageLibrary, const KineExportOptions& options,
+                      bool checkProcessedTimelines);
+
+    KineClip run(EditorClip& clip);
+    /// One picture of `object` at `path`; none when its bounds are empty.
+    std::optional<KineLayer> exportImage(EditorObject& object, const std::string& path,
+                                         const platform::Matrix& incoming, bool merge);
+
+private:
+    KineLayer exportTimeline(EditorClip& clip, const std::string& path, int depth,
+                             const platform::Matrix& incoming);
+    std::optional<KineLayer> exportFrameLayer(EditorObject& child, const std::string& path,
+                                              int depth, const platform::Matrix& incoming);
+    void shiftFrames(KineTimeline& timeline, std::int32_t shift) const;
+    std::pair<int, int> frameRange(const std::string& path, int totalFrames) const;
+    KineImage& imageFor(platform::image::RgbaImage raw, const platform::Rectangle& bounds,
+                        double quality, bool merge);
+    void applyScaleCaps(KineImage& image, const std::string& path, bool& changed) const;
+    void scalePass();
+    std::int32_t pathID(const std::string& path, bool referencable);
+    static bool isStillClip(EditorClip& clip);
+    static bool isStillFrame(EditorClip& clip);
+    static std::string dottedName(const EditorClip& clip);
+
+    std::vector<KineImage>& _images;
+    const KineExportOptions& _options;
+    bool _checkProcessed;
+    KineClip _clip;
+    std::vector<std::string> _nonReferencable;
+    std::map<std::string, std::int32_t> _referencableIDs;
+    std::map<std::string, std::int32_t> _nonReferencableIDs;
+    std::map<std::pair<int, int>, std::vector<std::int32_t>> _imagesBySize;
+    std::map<const EditorClip*, std::int32_t> _processed;
+};
+
+} // namespace framework::kine

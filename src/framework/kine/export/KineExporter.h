@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/kine/data/KineClip.h"
+#include "framework/kine/export/EditorClip.h"
+#include "framework/kine/export/KineExportOptions.h"
+#include "framework/kine/export/KineImage.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace framework::kine {
+
+/// An export that cannot go on: a picture whose bitmap cannot be made.
+class KineExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Converts an editor timeline clip into a KineClip and draws every picture it
+/// shows into an image library. Image k of the library becomes the atlas
+/// sub-texture "i" + k. Exports run one at a time.
+///
+///     std::vector<KineImage> images;
+///     KineExportOptions options(1, 2);          // scale 1, quality 2
+///     options.addBreakApart("logo");
+///     auto clip = KineExporter::exportMovieClip(&root, images, &options);
+class KineExporter {
+public:
+    /// The most pixels that a scale-optimised picture's content may span.
+    static inline std::int32_t maxWidth = 2044;
+    static inline std::int32_t maxHeight = 2044;
+    /// The largest texture side the atlases hold: a picture is never drawn
+    /// bigger than this, its transparent edge included.
+    static inline std::int32_t maxTextureSide = 2048;
+    /// Log pictures that are nearly all empty.
+    static inline bool checkForMasks = false;
+    /// Receives the export's debug lines; none by default.
+    static inline std::function<void(const std::string&)> log;
+
+    /// The clip exported from `clip`, its images appended to `imageLibrary`;
+    /// none for a missing clip. Throws KineExportError when a picture's bitmap
+    /// cannot be made.
+    static std::optional<KineClip> exportMovieClip(EditorClip* clip,
+                                                   std::vector<KineImage>& imageLibrary,
+                                                   const KineExportOptions* options = nullptr,
+                                                   bool checkProcessedTimelines = true);
+
+    /// Draws one object into the library and returns its image layer, without
+    /// scale pass or merging; none for a missing object.
+    static std::optional<KineLayer> exportImage(EditorObject* sprite,
+                                                std::vector<KineImage>& imageLibrary,
+                                                const KineExportOptions* options = nullptr);
+
+    /// A bitmap of `graphic`. A given empty rectangle receives the bounds used.
+    static platform::image::RgbaImage drawGraphic(const EditorObject& graphic,
+                                                  platform::Rectangle* bounds = nullptr,
+                                                  double quality = 1, double scaleX = 1,
+                                                  double scaleY = 1, int pngEdge = 0,
+                                                  bool trim = false, bool drawFullAlpha = false);
+
+    /// One bitmap per frame, each drawn against the union of the frames' bounds.
+    static std::vector<platform::image::RgbaImage>
+    drawMovieClip(EditorClip& clip, platform::Rectangle* bounds = nullptr, double quality = 1,
+                  double scaleX = 1, double scaleY = 1, int pngEdge = 0, bool trim = false,
+                  bool drawFullAlpha = false);
+
+    /// The largest pathID of any layer of any timeline, 0 when there is none.
+    static std::int32_t getMaxPathID(const KineClip& clip);
+
+private:
+    KineExporter() = delete;
+};
+
+} // namespace framework::kine

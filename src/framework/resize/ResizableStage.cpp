@@ -1,0 +1,245 @@
+#include "framework/resize/ResizableStage.h"
+
+#include "platform/classic/Stage.h"
+
+#include <cmath>
+
+namespace framework {
+
+using platform::Rectangle;
+using platform::classic::Stage;
+using platform::classic::StageDisplayState;
+
+namespace {
+
+Rectangle centred(double width, double height) {
+    return {-width / 2, -height / 2, width, height};
+}
+
+double numberOrZero(double value) {
+    return std::isnan(value) ? 0 : value;
+}
+
+enum ListenerTag : std::uintptr_t { ADDED, RESIZE, ACTIVATE, DEACTIVATE };
+
+} // namespace
+
+ResizableStage::ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight,
+                               bool showBlackBars, bool showCorners, bool startsFullScreen)
+    : _minWidth(minWidth), _minHeight(minHeight), _maxWidth(maxWidth), _maxHeight(maxHeight),
+      _minRatio(minWidth / minHeight), _maxRatio(maxWidth / maxHeight),
+      _maxWidthRatio(maxWidth / minHeight), _maxHeightRatio(minWidth / maxHeight),
+      _showBlackBars(showBlackBars), _showCorners(showCorners), _startFullScreen(startsFullScreen) {
+    minArea = centred(minWidth, minHeight);
+    maxArea = centred(maxWidth, maxHeight);
+    scale = 1;
+    const auto black = platform::classic::Bitmap::solidColour(0x000000);
+    for (auto& bar : _bars) {
+        bar.setPicture(black);
+        _blackBars.addChild(bar);
+    }
+    addedToStage.add(platform::ListenerKey(this, ADDED), [this] { onAddedToStage(); });
+}
+
+ResizableStage::~ResizableStage() {
+    detachFromStage();
+    if (resizableStage == this) {
+        resizableStage = nullptr;
+    }
+}
+
+void ResizableStage::resetStatics() {
+    resizableStage = nullptr;
+    overrideStageArea.reset();
+    stageArea = viewport = viewportScaled = minArea = maxArea = Rectangle{};
+    stageCentre = {};
+    scale = 1;
+    amountWider = amountTaller = 0;
+    resize.removeAll();
+    deactivate.removeAll();
+    reactivate.removeAll();
+}
+
+void ResizableStage::setShowBlackBars(bool show) {
+    _showBlackBars = show;
+    _blackBars.visible = show;
+    if (show) {
+        addChild(_blackBars);
+    } else if (_blackBars.parent() != nullptr) {
+        _blackBars.parent()->removeChild(&_blackBars);
+    }
+}
+
+bool ResizableStage::fullscreen() const {
+    return _stage != nullptr && _stage->displayState == StageDisplayState::FullScreenInteractive;
+}
+
+void ResizableStage::setFullscreen(bool fullscreen) {
+    if (_stage == nullptr) {
+        return;
+    }
+    const auto state =
+        fullscreen ? StageDisplayState::FullScreenInteractive : StageDisplayState::Normal;
+    if (state != _stage->displayState) {
+        _justChangedFullscreen = true;
+        _stage->displayState = state;
+    }
+}
+
+double ResizableStage::physWidth() const {
+    return _stage != nullptr ? _stage->stageWidth() / _stage->dpi : 0;
+}
+
+double ResizableStage::physHeight() const {
+    return _stage != nullptr ? _stage->stageHeight() / _stage->dpi : 0;
+}
+
+void ResizableStage::onAddedToStage() {
+    addedToStage.remove(platform::ListenerKey(this, ADDED));
+    _stage = stage();
+    _stage->scaleMode = platform::classic::StageScaleMode::NoScale;
+    _stage->align = platform::classic::StageAlign::TopLeft;
+    if (_startFullScreen) {
+        _stage->displayState = StageDisplayState::FullScreenInteractive;
+    }
+    resizableStage = this;
+    updateScales(_stage->stageWidth(), _stage->stageHeight());
+    _blackBars.visible = _showBlackBars;
+    if (_showBlackBars) {
+        addChild(_blackBars);
+    }
+    positionBlackBars();
+    auto& events = _stage->events;
+    events.resize.add(platform::ListenerKey(this, RESIZE),
+                      [this](platform::Event&) { onStageResize(); });
+    events.activate.add(platform::ListenerKey(this, ACTIVATE),
+                        [this](platform::Event&) { onReactivate(); });
+    events.deactivate.add(platform::ListenerKey(this, DEACTIVATE),
+                          [this](platform::Event&) { onDeactivate(); });
+}
+
+void ResizableStage::detachFromStage() {
+    if (_stage == nullptr) {
+        return;
+    }
+    _stage->events.resize.remove(platform::ListenerKey(this, RESIZE));
+    _stage->events.activate.remove(platform::ListenerKey(this, ACTIVATE));
+    _stage->events.deactivate.remove(platform::ListenerKey(this, DEACTIVATE));
+    _stage = nullptr;
+}
+
+void ResizableStage::onReactivate() {
+    reactivate.dispatch();
+}
+
+void ResizableStage::onDeactivate() {
+    deactivate.dispatch();
+}
+
+void ResizableStage::onStageResize() {
+    const bool wasSet = isScreenSizeSet;
+    isScreenSizeSet = true;
+    if (_justChangedFullscreen) {
+        onChangeFullscreen();
+    }
+    _justChangedFullscreen = false;
+    updateScales(_stage->stageWidth(), _stage->stageHeight());
+    positionBlackBars();
+    resize.dispatch();
+    if (!wasSet) {
+        onScreenSizeSet();
+    }
+}
+
+void ResizableStage::updateScales(double stageWidth, double stageHeight) {
+    const double w = overrideStageArea ? overrideStageArea->width : stageWidth;
+    const double h = overrideStageArea ? overrideStageArea->height : stageHeight;
+    // A stage without area (a minimised window on some systems) keeps the last
+    // fitting: a scale of 0 would make every later conversion divide by 0.
+    if (!(w > 0 && h > 0)) {
+        return;
+    }
+    stageArea = centred(w, h);
+    const double f = _isOnIOS && w / h > 2 ? 0.97 : 1;
+    stageCentre = {w / 2, h / 2 * f};
+    const double k = f * _hackScale;
+    const double r = w / h;
+
+    double vw = 0, vh = 0;
+    _needBlackBars = false;
+    const double wideRatio = _showCorners ? _maxRatio : _minRatio;
+    if (r > wideRatio) {
+        if (r > _maxWidthRatio) {
+            scale = k * h / _minHeight;
+            vw = _maxWidth;
+            vh = _minHeight;
+            _needBlackBars = true;
+        } else if (_showCorners) {
+            scale = k * w / _maxWidth;
+            vw = _maxWidth;
+            vh = h / scale;
+        } else {
+            scale = k * h / _minHeight;
+            vw = w / scale;
+            vh = _minHeight;
+        }
+    } else if (r < wideRatio) {
+        if (r < _maxHeightRatio) {
+            scale = k * w / _minWidth;
+            vw = _minWidth;
+            vh = _maxHeight;
+            _needBlackBars = true;
+        } else if (_showCorners) {
+            scale = k * h / _maxHeight;
+            vw = w / scale;
+            vh = _maxHeight;
+        } else {
+            scale = k * w / _minWidth;
+            vw = _minWidth;
+            vh = h / scale;
+        }
+    } else {
+        vw = _showCorners ? _maxWidth : _minWidth;
+        vh = _showCorners ? _maxHeight : _minHeight;
+        scale = k * w / vw;
+    }
+    viewport = centred(vw, vh);
+    viewportScaled = centred(vw * scale, vh * scale);
+    amountWider = numberOrZero(vw - _minWidth);
+    amountTaller = numberOrZero(vh - _minHeight);
+}
+
+void ResizableStage::positionBlackBars() {
+    if (_showBlackBars && _needBlackBars && _blackBars.parent() == nullptr) {
+        addChild(_blackBars);
+    } else if (!_needBlackBars && _blackBars.parent() != nullptr) {
+        _blackBars.parent()->removeChild(&_blackBars);
+    }
+    // The bars live in this sprite's units, which the display layers make design
+    // units; the stage is measured in pixels, so its size is converted first.
+    const double stageW = stageArea.width / scale;
+    const double stageH = stageArea.height / scale;
+    auto& [top, bottom, left, right] = _bars;
+    for (auto* bar : {&top, &bottom}) {
+        bar->setWidth(stageW);
+        bar->setHeight(stageH / 2);
+        bar->x = -stageW / 2;
+    }
+    for (auto* bar : {&left, &right}) {
+        bar->setWidth(stageW / 2);
+        bar->setHeight(stageH);
+        bar->y = -stageH / 2;
+    }
+    top.y = viewport.top() - top.height();
+    bottom.y = viewport.bottom();
+    left.x = viewport.left() - left.width();
+    right.x = viewport.right();
+}
+
+void ResizableStage::relayerBlackBars() {
+    if (_blackBars.parent() != nullptr) {
+        _blackBars.parent()->addChild(_blackBars);
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,110 @@
+#include "framework/utils/ArrayUtils.h"
+
+namespace framework {
+
+std::vector<std::vector<ArrayUtils::Order>> ArrayUtils::_orderInstructions;
+
+void ArrayUtils::init() {
+    if (!_orderInstructions.empty()) {
+        return;
+    }
+    std::vector<std::vector<Order>> tables(MAX_CACHED_ELEMENTS + 1);
+    for (int n = 0; n <= MAX_CACHED_ELEMENTS; ++n) {
+        const std::int32_t count = getNumberOfPossibleOrdersFromInt(n);
+        tables[static_cast<std::size_t>(n)].reserve(static_cast<std::size_t>(count));
+        for (std::int32_t id = 0; id < count; ++id) {
+            tables[static_cast<std::size_t>(n)].push_back(getOrderInstructions(id, n));
+        }
+    }
+    _orderInstructions = std::move(tables);
+}
+
+std::int32_t ArrayUtils::getNumberOfPossibleOrdersFromInt(int n) {
+    std::uint32_t product = 1;
+    for (int k = 2; k <= n; ++k) {
+        product *= static_cast<std::uint32_t>(k);
+    }
+    return static_cast<std::int32_t>(product);
+}
+
+int ArrayUtils::findIndexOfNthInt(const Order& list, int k) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == -1 && k-- == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+ArrayUtils::Order ArrayUtils::getOrderInstructions(std::int32_t orderId, int n) {
+    if (n >= 0 && static_cast<std::size_t>(n) < _orderInstructions.size()) {
+        const std::vector<Order>& table = _orderInstructions[static_cast<std::size_t>(n)];
+        if (orderId >= 0 && static_cast<std::size_t>(orderId) < table.size()) {
+            return table[static_cast<std::size_t>(orderId)];
+        }
+    }
+    Order order(static_cast<std::size_t>(std::max(n, 0)), -1);
+    std::int32_t id = orderId;
+    for (int k = n; k >= 1; --k) {
+        const std::int32_t r = id % k;
+        id = (id - r) / k;
+        const int slot = findIndexOfNthInt(order, r);
+        if (slot >= 0) {
+            order[static_cast<std::size_t>(slot)] = k - 1;
+        }
+    }
+    return order;
+}
+
+std::int32_t ArrayUtils::getNumberFromIntArray(const Order& list) {
+    if (list.empty() || list.size() > 9) {
+        return 0;
+    }
+    std::int32_t key = 0;
+    std::int32_t power = 1;
+    for (std::int32_t entry : list) {
+        key += entry * power;
+        power *= 10;
+    }
+    return key;
+}
+
+std::int32_t ArrayUtils::countMovesToSameOrder(const Order& list, const Order& target,
+                                               int greatest) {
+    if (areArraysTheSame(list, target)) {
+        return 0;
+    }
+    Memo memo{getNumberFromIntArray(list)};
+    return tryEveryMove({list}, getNumberFromIntArray(target), 1, greatest, memo);
+}
+
+// Breadth first: every order of `reached` is depth - 1 moves from the start,
+// so the first depth at which the target turns up is the fewest.
+std::int32_t ArrayUtils::tryEveryMove(const std::vector<Order>& reached, std::int32_t targetKey,
+                                      int depth, int greatest, Memo& memo) {
+    if (depth > greatest || reached.empty()) {
+        return TOO_MANY_MOVES;
+    }
+    std::vector<Order> next;
+    for (const Order& list : reached) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            for (std::size_t j = 0; j < list.size(); ++j) {
+                if (i == j) {
+                    continue;
+                }
+                Order moved = list;
+                moveElement(moved, i, j);
+                const std::int32_t key = getNumberFromIntArray(moved);
+                if (key == targetKey) {
+                    return depth;
+                }
+                if (memo.insert(key).second) {
+                    next.push_back(std::move(moved));
+                }
+            }
+        }
+    }
+    return tryEveryMove(next, targetKey, depth + 1, greatest, memo);
+}
+
+} // namespace framework

@@ -1,0 +1,66 @@
+#include "platform/classic/DisplayObject.h"
+
+#include "platform/classic/DisplayObjectContainer.h"
+
+#include <numbers>
+
+namespace platform::classic {
+
+DisplayObject::~DisplayObject() {
+    if (_parent != nullptr) {
+        _parent->removeChild(this);
+    }
+}
+
+Stage* DisplayObject::stage() const {
+    auto* node = const_cast<DisplayObject*>(this);
+    while (node->_parent != nullptr) {
+        node = node->_parent;
+    }
+    return node->asStage();
+}
+
+Matrix DisplayObject::transform() const {
+    const double radians = rotation * std::numbers::pi / 180;
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    return {cos * scaleX, sin * scaleX, -sin * scaleY, cos * scaleY, x, y};
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = transform();
+    for (const DisplayObject* p = _parent; p != nullptr; p = p->_parent) {
+        m.concat(p->transform());
+    }
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point local) const {
+    return concatenatedMatrix().transformPoint(local);
+}
+
+Point DisplayObject::globalToLocal(Point global) const {
+    Matrix m = concatenatedMatrix();
+    m.invert();
+    return m.transformPoint(global);
+}
+
+void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
+                             double parentAlpha) const {
+    const double ownAlpha = parentAlpha * alpha;
+    if (!visible || ownAlpha <= 0) {
+        return;
+    }
+    Matrix m = transform();
+    m.concat(toTarget);
+    emitDraws(sink, m, ownAlpha);
+}
+
+void DisplayObject::notifyStage(bool added) {
+    if (added) {
+        addedToStage.dispatch();
+    } else {
+        removedFromStage.dispatch();
+    }
+}
+
+} // namespace platform::classic

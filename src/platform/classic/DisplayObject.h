@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/geom/Matrix.h"
+#include "platform/geom/Point.h"
+#include "platform/signals/Signal.h"
+
+#include <string>
+
+namespace platform::gpu {
+class DrawSink;
+}
+
+namespace platform::classic {
+
+class DisplayObjectContainer;
+class Stage;
+
+/// A node of the classic display list: a transform (position, scale and
+/// rotation in degrees), visibility and alpha, under at most one parent.
+///
+/// Parents hold non-owning pointers; an object that is destroyed leaves its
+/// parent first, so a display list never holds a dangling child.
+class DisplayObject {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject();
+
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    /// Degrees, clockwise on screen.
+    double rotation = 0;
+    double alpha = 1;
+    bool visible = true;
+    std::string name;
+
+    DisplayObjectContainer* parent() const { return _parent; }
+    /// The stage this object is on, or null when it is not on the display list.
+    Stage* stage() const;
+
+    /// This object's own transform, from its local units into its parent's.
+    Matrix transform() const;
+    /// From local units into stage pixels, through every parent.
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+
+    /// Hands the object's draws to `sink` when it is visible: `toTarget` maps
+    /// the parent's units to target pixels, `parentAlpha` is the parent's opacity.
+    void drawInto(gpu::DrawSink& sink, const Matrix& toTarget, double parentAlpha) const;
+
+    /// Sent after the object (or one of its parents) joins a stage, and before it leaves one.
+    Signal<> addedToStage;
+    Signal<> removedFromStage;
+
+protected:
+    /// The stage when this object is itself the stage.
+    virtual Stage* asStage() { return nullptr; }
+    /// The object's own draws; `toTarget` maps its local units to target pixels.
+    virtual void emitDraws(gpu::DrawSink& /*sink*/, const Matrix& /*toTarget*/,
+                           double /*alpha*/) const {}
+
+private:
+    friend class DisplayObjectContainer;
+    virtual void notifyStage(bool added);
+
+    DisplayObjectContainer* _parent = nullptr;
+};
+
+} // namespace platform::classic

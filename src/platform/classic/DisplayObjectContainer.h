@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/classic/DisplayObject.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform::classic {
+
+/// A display object with children, drawn in order (the last on top).
+class DisplayObjectContainer : public DisplayObject {
+public:
+    ~DisplayObjectContainer() override;
+
+    /// Adds `child` on top; a child that has a parent leaves it first (so
+    /// adding a child again moves it to the top).
+    void addChild(DisplayObject& child);
+    /// Inserts `child` at `index` (clamped to the child count).
+    void addChildAt(DisplayObject& child, std::size_t index);
+    /// Returns false when `child` is not a child of this container.
+    bool removeChild(DisplayObject* child);
+    bool removeChildAt(std::size_t index);
+    void removeChildren();
+
+    std::size_t numChildren() const { return _children.size(); }
+    DisplayObject* childAt(std::size_t index) const;
+    /// The child's index, or -1 when it is not a child.
+    int childIndex(const DisplayObject* child) const;
+    /// Whether `object` is this container or lies anywhere below it.
+    bool contains(const DisplayObject* object) const;
+    const std::vector<DisplayObject*>& children() const { return _children; }
+
+protected:
+    void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+
+private:
+    void notifyStage(bool added) override;
+
+    std::vector<DisplayObject*> _children;
+};
+
+/// A plain container, the usual parent of bitmaps and other sprites.
+class Sprite : public DisplayObjectContainer {};
+
+} // namespace platform::classic

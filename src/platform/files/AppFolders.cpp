@@ -1,0 +1,73 @@
+#include "platform/files/AppFolders.h"
+
+#include "platform/trace/Trace.h"
+
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+namespace platform::files {
+
+namespace {
+
+struct State {
+    std::optional<std::filesystem::path> application;
+    std::optional<std::filesystem::path> storage;
+    std::string organisation = "Zarrow";
+    std::string app = "MarchingBand";
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+std::filesystem::path sdlFolder(char* owned, const char* what) {
+    std::unique_ptr<char, decltype(&SDL_free)> text(owned, SDL_free);
+    if (!text) {
+        Trace::line(std::string("[AppFolders] No ") + what +
+                    " folder from SDL, using the working folder: " + SDL_GetError());
+        return std::filesystem::current_path();
+    }
+    return std::filesystem::path(text.get());
+}
+
+} // namespace
+
+const std::filesystem::path& AppFolders::applicationFolder() {
+    auto& folder = state().application;
+    if (!folder) {
+        folder = sdlFolder(SDL_GetBasePath(), "executable");
+    }
+    return *folder;
+}
+
+void AppFolders::setApplicationFolder(std::filesystem::path folder) {
+    state().application = std::filesystem::absolute(std::move(folder));
+}
+
+const std::filesystem::path& AppFolders::storageFolder() {
+    State& s = state();
+    if (!s.storage) {
+        s.storage = sdlFolder(SDL_GetPrefPath(s.organisation.c_str(), s.app.c_str()), "storage");
+    }
+    return *s.storage;
+}
+
+void AppFolders::setStorageFolder(std::filesystem::path folder) {
+    state().storage = std::filesystem::absolute(std::move(folder));
+}
+
+void AppFolders::setStorageNames(std::string organisation, std::string app) {
+    State& s = state();
+    s.organisation = std::move(organisation);
+    s.app = std::move(app);
+    s.storage.reset();
+}
+
+void AppFolders::reset() {
+    state() = State{};
+}
+
+} // namespace platform::files

@@ -1,0 +1,76 @@
+#include "platform/host/FrameLoop.h"
+
+#include "platform/classic/Stage.h"
+#include "platform/events/KeyCode.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+FrameLoop::FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer)
+    : _stage(stage), _gpuStage(gpuStage), _renderer(renderer), _classicLayer(stage) {}
+
+bool FrameLoop::turn(std::span<const HostEvent> events) {
+    for (const HostEvent& event : events) {
+        dispatch(event);
+    }
+    Time::runDue();
+    stepTweens.dispatch();
+    if (_active) {
+        Event frame;
+        _stage.events.enterFrame.dispatch(frame);
+        // The classic layer joins the GPU tree only while it is drawn, on top.
+        _gpuStage.addChild(_classicLayer);
+        _renderer.render(_gpuStage);
+        _gpuStage.removeChild(_classicLayer);
+    }
+    return !_quit;
+}
+
+void FrameLoop::dispatch(const HostEvent& event) {
+    using Kind = HostEvent::Kind;
+    auto& channels = _stage.events;
+    switch (event.kind) {
+    case Kind::PointerDown:
+        _stage.dispatchPointer(channels.mouseDown, event.x, event.y);
+        break;
+    case Kind::PointerMove:
+        _stage.dispatchPointer(channels.mouseMove, event.x, event.y);
+        break;
+    case Kind::PointerUp:
+        _stage.dispatchPointer(channels.mouseUp, event.x, event.y);
+        break;
+    case Kind::KeyDown: {
+        KeyEvent key(event.keyCode);
+        channels.keyDown.dispatch(key);
+        // The back key leaves the app unless a listener keeps it.
+        if (event.keyCode == KeyCode::BACK && !key.isDefaultPrevented()) {
+            _quit = true;
+        }
+        break;
+    }
+    case Kind::KeyUp: {
+        KeyEvent key(event.keyCode);
+        channels.keyUp.dispatch(key);
+        break;
+    }
+    case Kind::Resize:
+        _stage.dispatchResize(event.width, event.height);
+        break;
+    case Kind::Activate:
+    case Kind::Deactivate: {
+        const bool active = event.kind == Kind::Activate;
+        if (active != _active) {
+            _active = active;
+            Event change;
+            (active ? channels.activate : channels.deactivate).dispatch(change);
+        }
+        break;
+    }
+    case Kind::Quit:
+        _quit = true;
+        break;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/host/ClassicLayerView.h"
+#include "platform/host/HostEvent.h"
+#include "platform/signals/Signal.h"
+
+#include <span>
+
+namespace platform {
+
+namespace classic {
+class Stage;
+}
+namespace gpu {
+class Renderer;
+class Stage;
+} // namespace gpu
+
+/// One turn of the app's loop, the same under every host:
+/// dispatch the host's events as stage events; fire due timeouts and queued
+/// answers; step the tweens; send the frame event; draw the GPU layer, then
+/// the classic layer. The host presents afterwards.
+///
+/// While the app is deactivated no frame event is sent and nothing is drawn.
+class FrameLoop {
+public:
+    FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer);
+
+    /// Runs one turn; returns false once the app asked to quit.
+    bool turn(std::span<const HostEvent> events);
+
+    bool isActive() const { return _active; }
+    bool quitRequested() const { return _quit; }
+
+    /// Dispatched each turn after the timeouts and before the frame event;
+    /// the tween layer steps here.
+    Signal<> stepTweens;
+
+private:
+    void dispatch(const HostEvent& event);
+
+    classic::Stage& _stage;
+    gpu::Stage& _gpuStage;
+    gpu::Renderer& _renderer;
+    ClassicLayerView _classicLayer;
+    bool _active = true;
+    bool _quit = false;
+};
+
+} // namespace platform

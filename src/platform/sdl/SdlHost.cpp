@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlHost.h"
+
+#include "platform/events/InputDevices.h"
+#include "platform/trace/Trace.h"
+
+#include <stdexcept>
+
+namespace platform::sdl {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+SdlHost::SdlHost(const Options& options)
+    : _options(options), _gpuStage(options.width, options.height) {
+    // Touches are handled as touches: no mouse events made from them, and no
+    // touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("Cannot start SDL video");
+    }
+    _controllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("Cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(_window.get(), options.minWidth, options.minHeight);
+    createRenderer();
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer.get());
+    _translator = std::make_unique<SdlEventTranslator>(_window.get(), _sdlRenderer.get());
+    _loop = std::make_unique<FrameLoop>(_stage, _gpuStage, *_renderer);
+
+    const HostEvent size = _translator->currentSize();
+    _stage.setSize(size.width, size.height);
+    _gpuStage.viewport = {0, 0, double(size.width), double(size.height)};
+    _gpuStage.stageWidth = size.width;
+    _gpuStage.stageHeight = size.height;
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0) {
+        _stage.dpi = dpi;
+    }
+    _events.push_back(size);
+    countGameControllers();
+}
+
+SdlHost::~SdlHost() {
+    _loop.reset();
+    _renderer.reset();
+    _cursor.reset();
+    _sdlRenderer.reset();
+    _window.reset();
+    if (_controllersReady) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlHost::createRenderer() {
+    _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    _accelerated = _sdlRenderer != nullptr;
+    if (!_sdlRenderer) {
+        Trace::line(std::string("[SdlHost] No accelerated renderer, drawing in software: ") +
+                    SDL_GetError());
+        _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!_sdlRenderer) {
+        fail("Cannot create a renderer");
+    }
+}
+
+void SdlHost::countGameControllers() {
+    int count = 0;
+    for (int i = 0; _controllersReady && i < SDL_NumJoysticks(); ++i) {
+        count += SDL_IsGameController(i) ? 1 : 0;
+    }
+    InputDevices::setGameInputCount(count);
+}
+
+bool SdlHost::turn() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            countGameControllers();
+        } else if (auto hostEvent = _translator->translate(event)) {
+            _events.push_back(*hostEvent);
+        }
+    }
+    const std::vector<HostEvent> events = std::move(_events);
+    _events.clear();
+    const bool running = _loop->turn(events);
+    if (_loop->isActive()) {
+        SDL_RenderPresent(_sdlRenderer.get());
+    }
+    applyStageRequests();
+    return running;
+}
+
+void SdlHost::run() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks =
+        frequency / static_cast<Uint64>(std::max(_options.framesPerSecond, 1));
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (turn()) {
+        next += frameTicks;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next) {
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+        } else {
+            next = now; // late: don't try to catch up with a burst of frames
+        }
+    }
+}
+
+void SdlHost::applyStageRequests() {
+    if (_stage.cursor != _appliedCursor) {
+        _appliedCursor = _stage.cursor;
+        _cursor.reset(SDL_CreateSystemCursor(_appliedCursor == "button" ? SDL_SYSTEM_CURSOR_HAND
+                                                                        : SDL_SYSTEM_CURSOR_ARROW));
+        if (_cursor) {
+            SDL_SetCursor(_cursor.get());
+        }
+    }
+    if (_stage.pointerVisible != _appliedPointerVisible) {
+        _appliedPointerVisible = _stage.pointerVisible;
+        SDL_ShowCursor(_appliedPointerVisible ? SDL_ENABLE : SDL_DISABLE);
+    }
+    if (_stage.displayState != _appliedDisplayState) {
+        _appliedDisplayState = _stage.displayState;
+        const bool full = _appliedDisplayState != classic::StageDisplayState::Normal;
+        // The window's size change arrives as a resize on the next turn.
+        SDL_SetWindowFullscreen(_window.get(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+} // namespace platform::sdl

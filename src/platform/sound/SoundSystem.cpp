@@ -1,0 +1,102 @@
+#include "platform/sound/SoundSystem.h"
+
+#include "platform/sound/NullSoundOutput.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+
+namespace platform {
+
+struct SoundSystem::State {
+    std::unique_ptr<SoundOutput> output;
+    std::shared_ptr<Mixer> mixer;
+    // Kept alive while they play, as a fire-and-forget sound has no other owner.
+    std::vector<PlayingSoundPtr> playing;
+    bool updateScheduled = false;
+};
+
+SoundSystem::State& SoundSystem::state() {
+    static State instance = [] {
+        State s;
+        s.output = std::make_unique<NullSoundOutput>();
+        s.mixer = std::make_shared<Mixer>(s.output->sampleRate());
+        s.output->attach(s.mixer);
+        return s;
+    }();
+    return instance;
+}
+
+void SoundSystem::useOutput(std::unique_ptr<SoundOutput> output) {
+    State& s = state();
+    for (auto& sound : s.playing) {
+        sound->stop();
+    }
+    s.playing.clear();
+    // The old output goes first, so its thread no longer reads the old mixer.
+    s.output = output ? std::move(output) : std::make_unique<NullSoundOutput>();
+    s.mixer = std::make_shared<Mixer>(s.output->sampleRate());
+    s.output->attach(s.mixer);
+    s.updateScheduled = false;
+}
+
+PlayingSoundPtr SoundSystem::play(SoundPtr sound, double startMs, int loops,
+                                  SoundTransform transform) {
+    catchUp();
+    State& s = state();
+    auto voice = s.mixer->start(std::move(sound), startMs, loops, transform);
+    if (!voice) {
+        return nullptr;
+    }
+    auto playing = std::make_shared<PlayingSound>(s.mixer, std::move(voice), transform);
+    s.playing.push_back(playing);
+    schedule();
+    return playing;
+}
+
+void SoundSystem::update() {
+    catchUp();
+    State& s = state();
+    std::vector<PlayingSoundPtr> ended;
+    std::erase_if(s.playing, [&](const PlayingSoundPtr& sound) {
+        if (sound->isStopped()) {
+            return true;
+        }
+        if (sound->hasEnded()) {
+            ended.push_back(sound);
+            return true;
+        }
+        return false;
+    });
+    for (auto& sound : ended) {
+        sound->complete().dispatch();
+    }
+    if (!s.playing.empty()) {
+        schedule();
+    }
+}
+
+void SoundSystem::schedule() {
+    State& s = state();
+    if (s.updateScheduled) {
+        return;
+    }
+    s.updateScheduled = true;
+    Time::post([] {
+        state().updateScheduled = false;
+        update();
+    });
+}
+
+void SoundSystem::catchUp() {
+    state().output->catchUp();
+}
+
+int SoundSystem::sampleRate() {
+    return state().output->sampleRate();
+}
+
+std::size_t SoundSystem::playingCount() {
+    return state().playing.size();
+}
+
+} // namespace platform

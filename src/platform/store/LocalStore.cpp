@@ -1,0 +1,191 @@
+#include "platform/store/LocalStore.h"
+
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Encoder.h"
+#include "platform/amf3/Errors.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/trace/Trace.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+// A store file: these five bytes, then one AMF3 value, a dynamic anonymous
+// object whose members are the store's keys.
+constexpr std::uint8_t FILE_MAGIC[] = {'M', 'B', 'L', 'S', 1};
+constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
+struct Registry {
+    std::filesystem::path folder;
+    std::string applicationName = "MarchingBand";
+    std::map<std::string, std::shared_ptr<LocalStore>> open;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+bool isValidName(const std::string& name) {
+    return !name.empty() && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '.';
+           });
+}
+
+std::filesystem::path userDataFolder(const std::string& applicationName) {
+    char* path = SDL_GetPrefPath("", applicationName.c_str());
+    if (!path) {
+        Trace::line(std::string("LocalStore: no per-user data folder (") + SDL_GetError() +
+                    "), using the working folder");
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+/// The store's members, or a description of why the file cannot be read.
+std::string readStoreFile(const std::filesystem::path& path, amf3::Members& members) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return error.message();
+    }
+    if (size > MAX_FILE_BYTES) {
+        return "the file is larger than a store can be";
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return "the file cannot be read";
+    }
+    if (bytes.size() < sizeof FILE_MAGIC ||
+        !std::equal(std::begin(FILE_MAGIC), std::end(FILE_MAGIC), bytes.begin())) {
+        return "the file is not a store";
+    }
+    ByteArray content(std::move(bytes));
+    content.setPosition(sizeof FILE_MAGIC);
+    try {
+        const amf3::Value value = amf3::Decoder::read(content);
+        const amf3::ObjectPtr object = value.object();
+        if (!object || !object->alias.empty() || !object->sealed.empty()) {
+            return "the file holds no store";
+        }
+        if (content.bytesAvailable() != 0) {
+            return "the file has bytes after its content";
+        }
+        members = std::move(object->dynamicMembers);
+    } catch (const amf3::DecodeError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+std::shared_ptr<LocalStore> LocalStore::getLocal(const std::string& name) {
+    if (!isValidName(name)) {
+        throw std::invalid_argument("LocalStore: invalid store name '" + name + "'");
+    }
+    auto& open = registry().open;
+    if (auto found = open.find(name); found != open.end()) {
+        return found->second;
+    }
+    std::shared_ptr<LocalStore> store(new LocalStore(name, folder() / (name + ".store")));
+    open.emplace(name, store);
+    return store;
+}
+
+void LocalStore::setFolder(std::filesystem::path folder) {
+    registry().folder = std::move(folder);
+}
+
+std::filesystem::path LocalStore::folder() {
+    const Registry& state = registry();
+    return state.folder.empty() ? userDataFolder(state.applicationName) : state.folder;
+}
+
+void LocalStore::setApplicationName(std::string name) {
+    registry().applicationName = std::move(name);
+}
+
+void LocalStore::reset() {
+    registry() = Registry{};
+}
+
+LocalStore::LocalStore(std::string name, std::filesystem::path path)
+    : _name(std::move(name)), _path(std::move(path)) {
+    load();
+}
+
+void LocalStore::load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_path, error)) {
+        return;
+    }
+    const std::string problem = readStoreFile(_path, _data);
+    if (!problem.empty()) {
+        _data.clear();
+        keepDamagedFile(problem);
+    }
+}
+
+void LocalStore::keepDamagedFile(const std::string& reason) {
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path backup = _path.string() + ".damaged-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::exists(backup, error)) {
+            continue;
+        }
+        std::filesystem::rename(_path, backup, error);
+        if (!error) {
+            Trace::line("LocalStore: '" + _name + "' could not be read (" + reason + "); kept as " +
+                        backup.string());
+            return;
+        }
+        break;
+    }
+    _writeBlocked = true;
+    Trace::line("LocalStore: '" + _name + "' could not be read (" + reason +
+                ") nor moved aside; it will not be overwritten");
+}
+
+void LocalStore::remove(std::string_view key) {
+    std::erase_if(_data, [key](const amf3::Member& member) { return member.name == key; });
+}
+
+bool LocalStore::flush() {
+    if (_writeBlocked) {
+        Trace::line("LocalStore: '" + _name + "' not written, its damaged file is still in place");
+        return false;
+    }
+    auto content = std::make_shared<amf3::Object>();
+    content->dynamic = true;
+    content->dynamicMembers = _data;
+    ByteArray bytes(FILE_MAGIC, sizeof FILE_MAGIC);
+    bytes.setPosition(bytes.length());
+    std::string error;
+    try {
+        amf3::Encoder::write(bytes, content);
+        std::filesystem::create_directories(_path.parent_path());
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error.empty() && writeFileAtomically(_path, bytes.data(), error)) {
+        return true;
+    }
+    Trace::line("LocalStore: '" + _name + "' could not be written (" + error + ")");
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/amf3/Value.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A per-app persistent key/value store whose values are AMF3 values.
+///
+/// Each store is one file, "<name>.store", in the store folder (by default the
+/// per-user data folder). Changes stay in memory until `flush`, which replaces
+/// the file atomically: the new content goes to a temporary file that is
+/// flushed to disk and then renamed over the old one, so a crash leaves either
+/// the old file or the new one. A file that cannot be read is moved aside
+/// under a ".damaged-N" name, with a trace line, before anything can be
+/// written over it.
+class LocalStore {
+public:
+    /// The store of that name; the same object for the same name until
+    /// `reset`. Names are letters, digits, '_', '-' and '.', not starting
+    /// with '.'; anything else raises std::invalid_argument.
+    static std::shared_ptr<LocalStore> getLocal(const std::string& name);
+
+    /// Where store files live; an empty path selects the per-user data folder
+    /// of `applicationName`. Stores already open keep their files.
+    static void setFolder(std::filesystem::path folder);
+    static std::filesystem::path folder();
+    /// Names the per-user data folder used when no folder is set.
+    static void setApplicationName(std::string name);
+    /// Forgets every open store and the folder setting.
+    static void reset();
+
+    /// The value stored under `key`, or nullptr when there is none.
+    const amf3::Value* get(std::string_view key) const { return _data.find(key); }
+    void set(std::string_view key, amf3::Value value) { _data.set(key, std::move(value)); }
+    void remove(std::string_view key);
+    void clear() { _data.clear(); }
+
+    /// Writes the store to its file. Returns false, with a trace line, when
+    /// the file could not be written; the previous file is then left whole.
+    bool flush();
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    LocalStore(std::string name, std::filesystem::path path);
+    void load();
+    void keepDamagedFile(const std::string& reason);
+
+    std::string _name;
+    std::filesystem::path _path;
+    amf3::Members _data;
+    /// Set when a damaged file could not be moved aside: it is never overwritten.
+    bool _writeBlocked = false;
+};
+
+} // namespace platform

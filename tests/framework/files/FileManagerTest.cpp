@@ -1,0 +1,123 @@
+#include "framework/files/FileManager.h"
+
+#include "platform/files/AppFolders.h"
+#include "platform/image/PngCodec.h"
+#include "platform/trace/Trace.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+using platform::files::File;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::files::AppFolders::setApplicationFolder(root);
+        platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
+    }
+    void TearDown() override {
+        platform::Trace::reset();
+        platform::files::AppFolders::reset();
+    }
+
+    testing_support::TempFolder folder{"filemanager"};
+    const fs::path& root = folder.path();
+    std::vector<std::string> traces;
+};
+
+using Rows = FileManager::Rows;
+
+} // namespace
+
+TEST_F(FileManagerTest, CsvRowsEndOnlyAtCarriageReturnLineFeed) {
+    struct Case {
+        std::string text;
+        unsigned stripHeader;
+        Rows expected;
+        std::size_t traceLines;
+    };
+    const std::vector<Case> cases = {
+        {"a,b\r\nc, d\r\n", 1, {{"c", " d"}, {""}}, 1},
+        {"", 1, {}, 0},
+        {"", 0, {{""}}, 0},
+        {"a,b\nc,d\n", 1, {}, 0},
+        {"x,y\r\n\"q,r\" ", 0, {{"x", "y"}, {"\"q", "r\" "}}, 1},
+    };
+    for (const Case& c : cases) {
+        traces.clear();
+        FileManager::saveTextPath("app:/t.csv", c.text);
+        EXPECT_EQ(FileManager::loadCSVPath("app:/t.csv", c.stripHeader), c.expected) << c.text;
+        EXPECT_EQ(traces.size(), c.traceLines) << c.text;
+    }
+    FileManager::saveTextPath("app:/t.csv", "a,b\r\nc, d\r\n");
+    traces.clear();
+    FileManager::loadCSVPath("app:/t.csv");
+    EXPECT_EQ(traces.at(0), "[FileManager.loadCSVFile] Blank   d --- c, d");
+    EXPECT_TRUE(FileManager::loadCSVPath("app:/missing.csv").empty());
+
+    const Rows rows = FileManager::loadCSVPath("app:/t.csv", 0);
+    FileManager::saveCSVPath("app:/again.csv", rows);
+    EXPECT_EQ(FileManager::loadTextPath("app:/again.csv"), "a,b\r\nc, d\r\n");
+}
+
+TEST_F(FileManagerTest, FolderFormsAddTheirExtensionAndCreateTheFolder) {
+    const File folder("app:/out/notes");
+    FileManager::saveTextFolder(folder, "notes", "hello");
+    EXPECT_EQ(FileManager::loadTextPath("app:/out/notes/notes.txt"), "hello");
+    EXPECT_TRUE(FileManager::existsFolder(folder, "notes.txt"));
+
+    pugi::xml_document doc;
+    doc.append_child("atlas");
+    FileManager::saveXMLFolder(folder, "a", doc.first_child());
+    EXPECT_EQ(FileManager::loadTextPath("app:/out/notes/a.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<atlas />\n");
+    EXPECT_STREQ(FileManager::loadXMLFolder(folder, "a").first_child().name(), "atlas");
+    EXPECT_FALSE(FileManager::loadXMLPath("app:/none.xml").first_child());
+    FileManager::saveTextPath("app:/bad.xml", "<a><b></a>");
+    EXPECT_THROW(FileManager::loadXMLPath("app:/bad.xml"), XmlError);
+}
+
+TEST_F(FileManagerTest, BytesAreWrittenWholeAndMissingOnesReported) {
+    platform::ByteArray bytes(std::vector<std::uint8_t>{1, 2, 3});
+    bytes.setPosition(2);
+    FileManager::saveBytesPath("app:/b.bin", bytes);
+    EXPECT_EQ(bytes.position(), 0u);
+    const auto read = FileManager::loadBytesPath("app:/b.bin");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->data(), bytes.data());
+    EXPECT_EQ(read->position(), 0u);
+
+    EXPECT_FALSE(FileManager::loadBytesPath("app:/missing.bin"));
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "[FileManager.loadBytesFile] Failed to load file: " +
+                             (root / "missing.bin").string());
+}
+
+TEST_F(FileManagerTest, ImageLibraryAndClearFolder) {
+    const File folder("app:/lib");
+    FileManager::saveTextFolder(folder, "keep", "x", "txt");
+    std::vector<platform::image::RgbaImage> images(3, platform::image::RgbaImage(2, 2));
+    FileManager::saveBmdLibrary(folder, images);
+    for (const char* name : {"i0.png", "i1.png", "i2.png", "keep.txt"}) {
+        EXPECT_TRUE(folder.resolvePath(name).exists()) << name;
+    }
+    EXPECT_EQ(platform::image::PngCodec::decode(*folder.resolvePath("i1.png").read()).width, 2);
+
+    const File mixed("app:/mixed");
+    for (const char* name : {"a.txt", "b", "c.png", "d.PNG"}) {
+        FileManager::saveTextFile(mixed.resolvePath(name), "x");
+    }
+    mixed.resolvePath("sub").createDirectory();
+    const std::vector<std::string> leave = {"png"};
+    FileManager::clearFolder(mixed, leave);
+    std::vector<std::string> left;
+    for (const File& entry : mixed.listing()) {
+        left.push_back(entry.name());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"c.png", "sub"}));
+    FileManager::clearFolder(File("app:/nothing-here"));
+}

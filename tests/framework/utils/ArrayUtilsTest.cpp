@@ -1,0 +1,108 @@
+#include "framework/utils/ArrayUtils.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using framework::ArrayUtils;
+using Order = ArrayUtils::Order;
+
+namespace {
+Order identity(int n) {
+    Order order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    return order;
+}
+} // namespace
+
+TEST(ArrayUtils, OrderIdsFollowTheFactorialNumberingWithAndWithoutTheCache) {
+    const std::vector<Order> expected = {{2, 1, 0}, {1, 2, 0}, {1, 0, 2},
+                                         {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
+    for (bool cached : {false, true}) {
+        if (cached) {
+            ArrayUtils::init();
+        }
+        for (std::int32_t id = 0; id < 6; ++id) {
+            EXPECT_EQ(ArrayUtils::getOrderInstructions(id, 3),
+                      expected[static_cast<std::size_t>(id)]);
+        }
+        EXPECT_EQ(ArrayUtils::getOrderInstructions(40319, 8), identity(8));
+    }
+    EXPECT_EQ(ArrayUtils::getNumberOfPossibleOrdersFromInt(0), 1);
+    EXPECT_EQ(ArrayUtils::getNumberOfPossibleOrdersFromInt(12), 479001600);
+    const std::vector<std::string> abc = {"a", "b", "c"};
+    const auto every = ArrayUtils::getElementsInEveryOrder(abc);
+    ASSERT_EQ(every.size(), 6u);
+    EXPECT_EQ(every[0], (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(every[5], abc);
+}
+
+TEST(ArrayUtils, GetElementsInSameOrderPicksByPosition) {
+    const std::vector<std::string> abc = {"a", "b", "c"};
+    EXPECT_EQ(ArrayUtils::getElementsInSameOrder(abc, {2, 0, 1}),
+              (std::vector<std::string>{"c", "a", "b"}));
+}
+
+TEST(ArrayUtils, CountsTheFewestSingleMovesWithinTheGreatest) {
+    struct Case {
+        Order from;
+        int greatest;
+        std::int32_t moves;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, 0, 0},
+        {{1, 2, 0}, 3, 1},
+        {{2, 1, 0}, 3, 2},
+        {{2, 1, 0}, 1, ArrayUtils::TOO_MANY_MOVES},
+        {{5, 4, 3, 2, 1, 0}, 6, 5},
+        {{1, 0, 3, 2, 5, 4, 7, 6}, 5, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArrayUtils::countMovesToSameOrder(
+                      c.from, identity(static_cast<int>(c.from.size())), c.greatest),
+                  c.moves);
+    }
+}
+
+TEST(ArrayUtils, RandomMovesGiveTheStartingOrdersOfAPuzzle) {
+    platform::Random::shared().seed(7);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrder(ArrayUtils::moveElementsRandomly(identity(3), 1),
+                                                identity(3), 3),
+              1);
+    for (int n : {3, 8}) {
+        const int m = n / 2;
+        Order start;
+        do {
+            start = ArrayUtils::moveElementsRandomly(identity(n), m);
+        } while (ArrayUtils::countMovesToSameOrder(start, identity(n), m + 1) != m);
+        std::vector<std::int32_t> sorted = start;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, identity(n)) << "moves keep every element once";
+    }
+    EXPECT_EQ(ArrayUtils::moveElementsRandomly(Order{5}, 3), Order{5});
+}
+
+TEST(ArrayUtils, RandomPicksStayInsideTheList) {
+    platform::Random::shared().seed(11);
+    std::vector<int> list = {4, 5, 6};
+    EXPECT_FALSE(ArrayUtils::getRandomElement(std::vector<int>{}));
+    const int picked = *ArrayUtils::getRandomElement(list);
+    EXPECT_TRUE(picked >= 4 && picked <= 6);
+    const int removed = *ArrayUtils::removeRandomElement(list);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), removed), 0);
+    auto shuffled = ArrayUtils::getRandomisedOrder(list);
+    std::sort(shuffled.begin(), shuffled.end());
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(shuffled, list);
+}
+
+TEST(ArrayUtils, OrderKeysAndEquality) {
+    EXPECT_EQ(ArrayUtils::getNumberFromIntArray({3, 1, 4}), 413);
+    EXPECT_EQ(ArrayUtils::getNumberFromIntArray(Order(10, 1)), 0);
+    EXPECT_EQ(ArrayUtils::getNumberFromIntArray({}), 0);
+    EXPECT_FALSE(ArrayUtils::areArraysTheSame(Order{1}, Order{1, 2}));
+    EXPECT_TRUE(ArrayUtils::areArraysTheSame(Order{}, Order{}));
+}

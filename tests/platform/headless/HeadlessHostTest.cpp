@@ -1,0 +1,122 @@
+#include "platform/headless/HeadlessHost.h"
+
+#include "platform/classic/Bitmap.h"
+#include "platform/events/KeyCode.h"
+#include "platform/gpu/Image.h"
+#include "platform/time/Time.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(HeadlessHost, FirstTurnResizesThenRunsTimeoutsAndTheFrame) {
+    HeadlessHost host(800, 600);
+    std::vector<std::string> order;
+    host.stage().events.resize.add(ListenerKey(&order, 1), [&](Event&) {
+        order.push_back("resize " + std::to_string(host.stage().stageWidth()));
+    });
+    host.stage().events.enterFrame.add(ListenerKey(&order, 2),
+                                       [&](Event&) { order.push_back("frame"); });
+    host.loop().stepTweens.add(ListenerKey(&order, 3), [&] { order.push_back("tweens"); });
+    Time::post([&] { order.push_back("timeout"); });
+    host.turn();
+    EXPECT_EQ(order, (std::vector<std::string>{"resize 800", "timeout", "tweens", "frame"}));
+    EXPECT_EQ(host.framesDrawn(), 1);
+}
+
+TEST(HeadlessHost, PointerPrioritiesStopAndPosition) {
+    HeadlessHost host;
+    std::vector<std::string> calls;
+    auto& down = host.stage().events.mouseDown;
+    down.add(
+        ListenerKey(&calls, 0), [&](PointerEvent&) { calls.push_back("input layer"); }, 0);
+    down.add(
+        ListenerKey(&calls, 1),
+        [&](PointerEvent& e) {
+            calls.push_back("click areas at " + std::to_string(int(e.stageX)));
+            if (e.stageX > 100) {
+                e.stopImmediatePropagation();
+            }
+        },
+        1);
+    host.pressPixels(50, 10);
+    host.pressPixels(150, 10);
+    host.turn();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"click areas at 50", "input layer", "click areas at 150"}));
+    EXPECT_EQ(host.stage().mouseX(), 150);
+}
+
+TEST(HeadlessHost, DesignCoordinatesFollowTheRootSprite) {
+    HeadlessHost host;
+    classic::Sprite root;
+    root.x = 640;
+    root.y = 360;
+    root.scaleX = root.scaleY = 0.5;
+    host.stage().addChild(root);
+    host.press(100, -100);
+    host.turn();
+    EXPECT_EQ(host.stage().mouseX(), 690);
+    EXPECT_EQ(host.stage().mouseY(), 310);
+}
+
+TEST(HeadlessHost, DeactivatedAppGetsNoFramesUntilActivated) {
+    HeadlessHost host;
+    int frames = 0, deactivations = 0, activations = 0;
+    auto& events = host.stage().events;
+    events.enterFrame.add(ListenerKey(&frames), [&](Event&) { ++frames; });
+    events.deactivate.add(ListenerKey(&deactivations), [&](Event&) { ++deactivations; });
+    events.activate.add(ListenerKey(&activations), [&](Event&) { ++activations; });
+    host.turn();
+    host.deactivate();
+    host.deactivate(); // minimised, then hidden: one deactivation
+    host.advance(100);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(deactivations, 1);
+    host.activate();
+    host.turn();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(host.framesDrawn(), 2);
+}
+
+TEST(HeadlessHost, BackKeyLeavesUnlessPrevented) {
+    HeadlessHost host;
+    host.stage().events.keyDown.add(
+        ListenerKey(&host),
+        [](KeyEvent& e) {
+            if (e.keyCode == KeyCode::BACK || e.keyCode == KeyCode::ESCAPE) {
+                e.preventDefault();
+            }
+        },
+        500);
+    host.keyDown(KeyCode::BACK);
+    EXPECT_TRUE(host.turn());
+    host.stage().events.keyDown.remove(ListenerKey(&host));
+    host.keyDown(KeyCode::ESCAPE);
+    EXPECT_TRUE(host.turn()) << "Escape has no default action";
+    host.keyDown(KeyCode::BACK);
+    EXPECT_FALSE(host.turn());
+}
+
+TEST(HeadlessHost, ClassicLayerIsDrawnOverTheGpuLayerInStagePixels) {
+    HeadlessHost host;
+    gpu::Sprite gpuRoot;
+    gpu::Image picture(classic::Bitmap::solidColour(0xff0000));
+    gpuRoot.addChild(picture);
+    host.gpuStage().addChild(gpuRoot);
+    host.gpuStage().viewport = {0, 0, 640, 360}; // the GPU layer is squeezed, the classic one not
+    classic::Bitmap bar(classic::Bitmap::solidColour(0x000000));
+    bar.x = 10;
+    bar.setWidth(100);
+    host.stage().addChild(bar);
+    host.turn();
+    ASSERT_EQ(host.draws().size(), 2u);
+    EXPECT_EQ(host.draws()[0].texture, picture.texture()->root().get());
+    EXPECT_EQ(host.draws()[1].texture, bar.picture()->root().get());
+    EXPECT_DOUBLE_EQ(host.draws()[1].vertices[1].position.x, 110);
+    EXPECT_EQ(host.gpuStage().numChildren(), 1u) << "the classic layer joins only while drawn";
+}

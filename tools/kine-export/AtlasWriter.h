@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AtlasPacker.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools::kine {
+
+/// Writes packed atlas pages as PNG textures with their XML descriptors:
+/// one page as F.png and F.xml, several as F0, F1, ... The descriptor is a
+/// <TextureAtlas imagePath="..."> of <SubTexture name x y width height/>.
+class AtlasWriter {
+public:
+    /// `pngFile` and `xmlFile` are the paths of page F without extension.
+    static void write(const std::vector<AtlasPage>& pages, const std::filesystem::path& pngFile,
+                      const std::filesystem::path& xmlFile);
+
+private:
+    AtlasWriter() = delete;
+};
+
+} // namespace tools::kine
