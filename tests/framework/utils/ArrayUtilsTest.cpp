@@ -52,12 +52,9 @@ TEST(ArrayUtils, CountsTheFewestSingleMovesWithinTheGreatest) {
         std::int32_t moves;
     };
     const Case cases[] = {
-        {{0, 1, 2}, 0, 0},
-        {{1, 2, 0}, 3, 1},
-        {{2, 1, 0}, 3, 2},
-        {{2, 1, 0}, 1, ArrayUtils::TOO_MANY_MOVES},
-        {{5, 4, 3, 2, 1, 0}, 6, 5},
-        {{1, 0, 3, 2, 5, 4, 7, 6}, 5, 4},
+        {{0, 1, 2}, 0, 0},          {{1, 2, 0}, 3, 1},
+        {{2, 1, 0}, 3, 2},          {{2, 1, 0}, 1, ArrayUtils::TOO_MANY_MOVES},
+        {{5, 4, 3, 2, 1, 0}, 6, 5}, {{1, 0, 3, 2, 5, 4, 7, 6}, 5, 4},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArrayUtils::countMovesToSameOrder(
