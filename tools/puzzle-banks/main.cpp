@@ -172,6 +172,9 @@ int verify(const Options& options) {
 }
 
 int example(const Options& options) {
+    if (options.marchers < 1 || options.marchers > 8 || options.clues < 1 || options.clues > 8) {
+        throw std::invalid_argument("a puzzle has 1 to 8 marchers and 1 to 8 clues");
+    }
     const std::uint64_t seed = options.seed.value_or(std::random_device{}() % 1000000);
     platform::Random random(seed);
     game::logic::MarcherGenerator generator([&random] { return random.next(); });
@@ -181,8 +184,9 @@ int example(const Options& options) {
                   << " clues came out of seed " << seed << ".\n";
         return 1;
     }
-    std::cout << "A marching band of " << options.marchers << " with " << options.clues
-              << " clues (seed " << seed << "; --example --seed " << seed << " shows it again).\n\n"
+    std::cout << "A band of " << options.marchers << " marchers with " << options.clues
+              << " clues, from seed " << seed << " (--example --seed " << seed
+              << " shows it again).\n\n"
               << puzzle_banks::PuzzleText::describePuzzle(*puzzle);
     return 0;
 }
