@@ -127,8 +127,9 @@ bool GameData::readSlot(platform::ByteArray& slot) {
             number.setValue(mapper.fromValue<CryptInt>(value).value());
         }
         const amf3::Value puzzle = amf3::Decoder::read(slot);
-        currentPuzzle =
-            puzzle.isNull() ? nullptr : amf3::Mapper().sharedFromValue<GeneratorResults>(puzzle);
+        currentPuzzle = puzzle.isNull() ? nullptr
+                                        : std::make_shared<GeneratorResults>(
+                                              amf3::Mapper().fromValue<GeneratorResults>(puzzle));
         const amf3::Value order = amf3::Decoder::read(slot);
         currentOrder = order.isNull() ? nullptr : orderFromValue(order);
         return true;

@@ -4,6 +4,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,11 @@ namespace {
 
 class AssetManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::files::AppFolders::setApplicationFolder(MB_TEST_DATA_DIR);
-        auto source = std::make_shared<FileAssetSource>("assets/");
-        for (const char* type : {"amf", "png", "puz", "xml"}) {
-            source->addAssetTypeSource(type, std::string(type) + "/");
-        }
-        fileSource = source;
-        AssetManager::setAssetSource(source);
-        platform::Time::useClock(std::make_shared<platform::ManualClock>());
-    }
-    void TearDown() override {
-        AssetManager::reset();
-        platform::files::AppFolders::reset();
-        platform::Time::reset();
-    }
-    std::shared_ptr<FileAssetSource> fileSource;
+    void SetUp() override { platform::Time::useClock(std::make_shared<platform::ManualClock>()); }
+    void TearDown() override { platform::Time::reset(); }
+
+    testing_support::FixtureAssets assets;
+    const std::shared_ptr<FileAssetSource>& fileSource = assets.source;
 };
 
 } // namespace
@@ -114,4 +104,21 @@ TEST_F(AssetManagerTest, ImageListAnswersOnceWithEveryName) {
 TEST(AssetManagerWithoutSource, RefusesClearly) {
     AssetManager::reset();
     EXPECT_THROW(AssetManager::hasAsset("x.png"), std::logic_error);
+}
+
+TEST_F(AssetManagerTest, AssetCacheBytesRoundTrip) {
+    AbstractAssetSource::Cache cache;
+    cache["a.puz"] = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>{1, 2, 3});
+    cache["b/c.xml"] = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>{});
+    for (const bool compressed : {false, true}) {
+        AssetManager::setAssetCacheBytes(AssetManager::getCacheBytes(cache, compressed),
+                                         compressed);
+        ASSERT_TRUE(AssetManager::assetCache());
+        ASSERT_EQ(AssetManager::assetCache()->size(), 2u);
+        EXPECT_EQ(AssetManager::getByteArray("a.puz")->data(), cache["a.puz"]->data());
+    }
+    AssetManager::setAssetCacheBytes(platform::ByteArray(std::vector<std::uint8_t>{0x0a, 0x0b}));
+    EXPECT_FALSE(AssetManager::assetCache());
+    AssetManager::setAssetCacheBytes(AssetManager::getCacheBytes(cache, false), true);
+    EXPECT_FALSE(AssetManager::assetCache());
 }
