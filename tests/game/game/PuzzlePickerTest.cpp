@@ -1,16 +1,19 @@
 #include "game/game/PuzzlePicker.h"
 
 #include "framework/assets/AssetManager.h"
+#include "framework/assets/sources/FileAssetSource.h"
 #include "framework/utils/ArrayUtils.h"
 #include "game/game/GameData.h"
 #include "game/game/PuzzleCheck.h"
 #include "game/logic/ByteWriter.h"
 #include "game/logic/MarcherGenerator.h"
 #include "game/logic/OrderSet.h"
+#include "platform/files/AppFolders.h"
 #include "platform/random/Random.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -113,6 +116,7 @@ protected:
         PuzzlePicker::reset();
         GameData::reset();
         framework::AssetManager::reset();
+        platform::files::AppFolders::reset();
         platform::Trace::reset();
     }
 
@@ -398,6 +402,27 @@ TEST_F(PuzzlePickerTest, EveryDayOfBothModesGetsAPlayablePuzzle) {
             EXPECT_EQ(GameData::currentOrder, PuzzlePicker::order());
         }
     }
+}
+
+TEST_F(PuzzlePickerTest, TheShippedBanksLoadAndServeEveryBankDayAsTheyAre) {
+    const std::filesystem::path assets(MB_ASSETS_DIR);
+    if (!std::filesystem::exists(assets / "puz" / PuzzlePicker::bankId(6, 5))) {
+        GTEST_SKIP() << "the puzzle banks are not packaged in " << assets;
+    }
+    platform::files::AppFolders::setApplicationFolder(assets.parent_path());
+    auto files = std::make_shared<framework::FileAssetSource>(assets.filename().string() + "/");
+    files->addAssetTypeSource("puz", "puz/");
+    framework::AssetManager::setAssetSource(files);
+    PuzzlePicker::cachePuzzles();
+    for (std::int32_t mode : {PuzzlePicker::MODE_NORMAL, PuzzlePicker::MODE_HARD}) {
+        startRun(mode);
+        for (std::int32_t day = mode == PuzzlePicker::MODE_HARD ? 21 : 35; day <= 80; ++day) {
+            pickOnDay(day);
+            ASSERT_TRUE(PuzzlePicker::results());
+        }
+    }
+    EXPECT_EQ(traces, std::vector<std::string>(traces.size(), "Pick next puzzle"))
+        << "no bank is missing, damaged or short of puzzles that fit";
 }
 
 } // namespace
