@@ -16,13 +16,20 @@ std::int32_t stoppedCount(std::size_t count, std::int32_t stopAfter) {
     return static_cast<std::int32_t>(std::min(count, stop));
 }
 
-/// Everything that decides which orders satisfy a rule.
 std::array<std::int32_t, 8> fieldsOf(const Rule& rule) {
     return {rule.ruleType, rule.inverted, rule.propA,     rule.propB,
             rule.valA,     rule.valB,     rule.isUniqueA, rule.isUniqueB};
 }
 
 } // namespace
+
+std::size_t OrderSet::RuleFieldsHash::operator()(const RuleFields& fields) const noexcept {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (std::int32_t field : fields) {
+        hash = (hash ^ static_cast<std::uint32_t>(field)) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
+}
 
 OrderSet OrderSet::everyOrder(std::vector<Element> band, Counting counting) {
     auto shared = std::make_shared<Band>();

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace game::logic {
@@ -46,12 +46,18 @@ public:
     std::optional<Order> firstMatching(const RuleList& rules) const;
 
 private:
+    /// Everything that decides which orders satisfy a rule.
+    using RuleFields = std::array<std::int32_t, 8>;
+    struct RuleFieldsHash {
+        std::size_t operator()(const RuleFields& fields) const noexcept;
+    };
+
     struct Band {
         std::vector<Element> elements;
         Order marchers;
         Counting counting;
         /// Each clue's orders, by the clue's fields; built as clues are counted.
-        std::map<std::array<std::int32_t, 8>, OrderBits> matchCache;
+        std::unordered_map<RuleFields, OrderBits, RuleFieldsHash> matchCache;
     };
 
     OrderSet(std::shared_ptr<Band> band, OrderBits members)
