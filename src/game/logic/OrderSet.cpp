@@ -5,6 +5,8 @@
 #include "game/logic/RuleMatcher.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace game::logic {
 
@@ -32,6 +34,11 @@ std::size_t OrderSet::RuleFieldsHash::operator()(const RuleFields& fields) const
 }
 
 OrderSet OrderSet::everyOrder(std::vector<Element> band, Counting counting) {
+    // 12! is the most orders that a 32-bit count holds.
+    if (band.size() > 12) {
+        throw std::length_error(std::string("a band of ") + std::to_string(band.size()) +
+                                " has too many orders to list");
+    }
     auto shared = std::make_shared<Band>();
     shared->elements = std::move(band);
     shared->marchers = orderOf(shared->elements);

@@ -23,7 +23,7 @@ class OrderSet {
 public:
     enum class Counting { Fast, Plain };
 
-    /// Every order of the band, which the set keeps.
+    /// Every order of the band, which the set keeps; at most 12 marchers.
     static OrderSet everyOrder(std::vector<Element> band, Counting counting = Counting::Fast);
 
     const std::vector<Element>& band() const { return _band->elements; }
