@@ -11,11 +11,11 @@
 
 namespace {
 
-framework::kine::KinePlayer::ImageList someImages() {
+std::shared_ptr<framework::kine::KinePlayer::ImageList> someImages() {
     auto texture = std::make_shared<platform::gpu::Texture>(platform::image::RgbaImage(2, 2));
-    framework::kine::KinePlayer::ImageList images;
+    auto images = std::make_shared<framework::kine::KinePlayer::ImageList>();
     for (int i = 0; i < 4; ++i) {
-        images.push_back(std::make_shared<platform::gpu::Image>(
+        images->push_back(std::make_shared<platform::gpu::Image>(
             std::make_shared<platform::gpu::SubTexture>(texture)));
     }
     return images;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     KinePlayer player(clip);
-    static const KinePlayer::ImageList images = someImages();
+    static const auto images = someImages();
     player.setImageList(images);
     for (int step = 0; step < 8; ++step) {
         player.render();

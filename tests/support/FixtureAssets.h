@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace testsupport {
+namespace testing_support {
 
 /// Makes tests/data the application folder and its assets/ the asset source,
 /// with the game's type folders, for the lifetime of the object.
@@ -30,4 +30,4 @@ public:
     const std::shared_ptr<framework::FileAssetSource> source;
 };
 
-} // namespace testsupport
+} // namespace testing_support

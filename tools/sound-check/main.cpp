@@ -54,7 +54,7 @@ public:
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 6.0;
     std::string error;
-    if (auto device = platform::SdlAudioOutput::open(&error)) {
+    if (auto device = platform::sdl::SdlAudioOutput::open(&error)) {
         std::printf("playing on the audio device at %d Hz\n", device->sampleRate());
         platform::SoundSystem::useOutput(std::move(device));
     } else {

@@ -42,6 +42,17 @@ public:
     static void cacheAllAssetsInPath(std::string_view path, bool useType = false) {
         source().cacheAllAssetsInPath(path, useType);
     }
+    static platform::ByteArray getCacheBytes(const AbstractAssetSource::Cache& cache,
+                                             bool compressed = false) {
+        return AbstractAssetSource::getCacheBytes(cache, compressed);
+    }
+    static void setAssetCacheBytes(platform::ByteArray bytes, bool compressed = false) {
+        source().setAssetCacheBytes(std::move(bytes), compressed);
+    }
+    static void loadAssetCache(std::string_view id, bool compressed = false) {
+        source().loadAssetCache(id, compressed);
+    }
+    static void loadSpecialCache(std::string_view id) { source().loadSpecialCache(id); }
     static void addAssetTypeSource(std::string_view type, std::string_view folder) {
         source().addAssetTypeSource(type, folder);
     }

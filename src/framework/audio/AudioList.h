@@ -24,7 +24,6 @@ public:
     const Entry& audio(int id) const;
     /// The sound's own volume; 1 for an unlisted id, so it changes no product.
     double volume(int id) const;
-    bool has(int id) const { return _entries.contains(id); }
     /// Names given to ids.
     const std::map<std::string, int>& audioNames() const { return _audioNames; }
 

@@ -1,5 +1,7 @@
 #include "framework/files/FileManager.h"
 
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Encoder.h"
 #include "platform/image/PngCodec.h"
 #include "platform/trace/Trace.h"
 
@@ -209,6 +211,35 @@ File FileManager::saveBytesFile(const File& file, ByteArray& bytes) {
     return file;
 }
 
+std::optional<platform::amf3::Value>
+FileManager::loadAMFFolder(const File& folder, std::string_view name, std::string_view extension) {
+    return loadAMFFile(inFolder(folder, name, extension));
+}
+
+std::optional<platform::amf3::Value> FileManager::loadAMFFile(const File& file) {
+    auto bytes = file.read();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    ByteArray array(std::move(*bytes));
+    return platform::amf3::Decoder::read(array);
+}
+
+File FileManager::saveAMFPath(std::string_view path, const platform::amf3::Value& value) {
+    return saveAMFFile(File(path), value);
+}
+
+File FileManager::saveAMFFolder(const File& folder, std::string_view name,
+                                const platform::amf3::Value& value, std::string_view extension) {
+    return saveAMFFile(prepareFolder(folder, name, extension), value);
+}
+
+File FileManager::saveAMFFile(const File& file, const platform::amf3::Value& value) {
+    ByteArray bytes;
+    platform::amf3::Encoder::write(bytes, value);
+    return saveBytesFile(file, bytes);
+}
+
 File FileManager::savePNGPath(std::string_view path, const platform::image::RgbaImage& bitmap) {
     return savePNGFile(File(path), bitmap);
 }
@@ -223,16 +254,34 @@ File FileManager::savePNGFile(const File& file, const platform::image::RgbaImage
     return file;
 }
 
+void FileManager::saveKineLibrary(const File& libraryFolder,
+                                  std::span<const kine::KineImage> library, std::string_view name,
+                                  bool clearFirst) {
+    saveLibrary(
+        libraryFolder,
+        library.size(), [&](std::size_t k) -> const auto& { return library[k].image; }, name,
+        clearFirst);
+}
+
 void FileManager::saveBmdLibrary(const File& libraryFolder,
                                  std::span<const platform::image::RgbaImage> library,
                                  std::string_view name, bool clearFirst) {
+    saveLibrary(
+        libraryFolder, library.size(), [&](std::size_t k) -> const auto& { return library[k]; },
+        name, clearFirst);
+}
+
+void FileManager::saveLibrary(
+    const File& libraryFolder, std::size_t count,
+    const std::function<const platform::image::RgbaImage&(std::size_t)>& at, std::string_view name,
+    bool clearFirst) {
     const File folder = File::fromNative(libraryFolder.nativePath());
     folder.createDirectory();
     if (clearFirst) {
         clearFolder(folder);
     }
-    for (std::size_t k = 0; k < library.size(); ++k) {
-        savePNGFolder(folder, std::string(name) + std::to_string(k), library[k]);
+    for (std::size_t k = 0; k < count; ++k) {
+        savePNGFolder(folder, std::string(name) + std::to_string(k), at(k));
     }
 }
 

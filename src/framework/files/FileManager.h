@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/kine/export/KineImage.h"
+#include "platform/amf3/Value.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/files/File.h"
 #include "platform/image/RgbaImage.h"
 
+#include <functional>
 #include <optional>
 #include <pugixml.hpp>
 #include <span>
@@ -75,11 +78,28 @@ public:
     /// Writes every byte; the array is left at position 0.
     static File saveBytesFile(const File& file, platform::ByteArray& bytes);
 
+    static std::optional<platform::amf3::Value> loadAMFPath(std::string_view path) {
+        return loadAMFFile(File(path));
+    }
+    static std::optional<platform::amf3::Value>
+    loadAMFFolder(const File& folder, std::string_view name, std::string_view extension = "amf");
+    /// One AMF3 value, uncompressed; none when the file is missing. Undecodable
+    /// data raises platform::amf3::DecodeError.
+    static std::optional<platform::amf3::Value> loadAMFFile(const File& file);
+    static File saveAMFPath(std::string_view path, const platform::amf3::Value& value);
+    static File saveAMFFolder(const File& folder, std::string_view name,
+                              const platform::amf3::Value& value,
+                              std::string_view extension = "amf");
+    static File saveAMFFile(const File& file, const platform::amf3::Value& value);
+
     static File savePNGPath(std::string_view path, const platform::image::RgbaImage& bitmap);
     static File savePNGFolder(const File& folder, std::string_view name,
                               const platform::image::RgbaImage& bitmap);
     static File savePNGFile(const File& file, const platform::image::RgbaImage& bitmap);
 
+    /// Saves the final bitmap of image k as name + k + ".png" in the folder, creating it.
+    static void saveKineLibrary(const File& libraryFolder, std::span<const kine::KineImage> library,
+                                std::string_view name = "i", bool clearFirst = false);
     /// Saves image k as name + k + ".png" in the folder, creating it.
     static void saveBmdLibrary(const File& libraryFolder,
                                std::span<const platform::image::RgbaImage> library,
@@ -89,6 +109,9 @@ public:
     static void clearFolder(const File& folder, std::span<const std::string> leaveTypes = {});
 
 private:
+    static void saveLibrary(const File& libraryFolder, std::size_t count,
+                            const std::function<const platform::image::RgbaImage&(std::size_t)>& at,
+                            std::string_view name, bool clearFirst);
     static File inFolder(const File& folder, std::string_view name, std::string_view extension);
     static File prepareFolder(const File& folder, std::string_view name,
                               std::string_view extension);

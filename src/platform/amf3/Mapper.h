@@ -4,13 +4,14 @@
 #include "platform/amf3/Errors.h"
 #include "platform/amf3/Value.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace platform::amf3 {
@@ -42,7 +43,7 @@ public:
         if (!object) {
             return Null{};
         }
-        const void* key = object.get();
+        const WrittenKey key{object.get(), std::type_index(typeid(T))};
         if (auto known = _written.find(key); known != _written.end()) {
             return known->second;
         }
@@ -74,15 +75,14 @@ public:
         if (value.isNullish()) {
             return nullptr;
         }
-        const ObjectPtr source = value.object();
-        if (source) {
-            if (auto known = _read.find(source.get()); known != _read.end()) {
-                return std::static_pointer_cast<T>(known->second);
-            }
+        // Keyed by type too: hostile data may offer one object as two types.
+        const ReadKey key{value.object().get(), std::type_index(typeid(T))};
+        if (auto known = _read.find(key); known != _read.end()) {
+            return std::static_pointer_cast<T>(known->second);
         }
         auto object = std::make_shared<T>();
         read(value, *object);
-        _read.emplace(source.get(), object);
+        _read.emplace(key, object);
         return object;
     }
 
@@ -144,9 +144,11 @@ private:
     static const std::vector<Value>& listItems(const Value& value);
 
     const ClassRegistry& _registry;
-    std::unordered_map<const void*, ObjectPtr> _written;
-    std::unordered_set<const void*> _writing;
-    std::unordered_map<const Object*, std::shared_ptr<void>> _read;
+    using WrittenKey = std::pair<const void*, std::type_index>;
+    std::map<WrittenKey, ObjectPtr> _written;
+    std::set<WrittenKey> _writing;
+    using ReadKey = std::pair<const Object*, std::type_index>;
+    std::map<ReadKey, std::shared_ptr<void>> _read;
 };
 
 /// Reads a member into `field` when the object has it; a missing member

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform::gpu {
+class Stage;
+}
+
 namespace platform::classic {
 
 enum class StageScaleMode { ShowAll, ExactFit, NoBorder, NoScale };
@@ -54,6 +58,9 @@ public:
     /// The pointer cursor by name: "auto" or "button".
     std::string cursor = "auto";
     bool pointerVisible = true;
+
+    /// The GPU layer's stage under this one, drawn first; set by the host.
+    gpu::Stage* gpuStage = nullptr;
 
     /// Host helpers: fill in the stage's state, then dispatch.
     void dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y);

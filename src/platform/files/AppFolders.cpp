@@ -47,6 +47,26 @@ void AppFolders::setApplicationFolder(std::filesystem::path folder) {
     state().application = std::filesystem::absolute(std::move(folder));
 }
 
+void AppFolders::useCommandLine(std::span<const std::string_view> arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--assets") {
+            continue;
+        }
+        if (i + 1 == arguments.size()) {
+            Trace::line("[AppFolders] --assets needs a folder");
+            return;
+        }
+        const std::filesystem::path folder(arguments[i + 1]);
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) {
+            Trace::line("[AppFolders] No such folder for --assets: " + folder.string());
+            return;
+        }
+        setApplicationFolder(folder);
+        return;
+    }
+}
+
 const std::filesystem::path& AppFolders::storageFolder() {
     State& s = state();
     if (!s.storage) {

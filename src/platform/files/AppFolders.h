@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace platform::files {
 
@@ -17,6 +19,9 @@ class AppFolders {
 public:
     static const std::filesystem::path& applicationFolder();
     static void setApplicationFolder(std::filesystem::path folder);
+    /// Takes the application folder from "--assets DIR" among the program's
+    /// arguments; a missing or non-existent DIR is reported and ignored.
+    static void useCommandLine(std::span<const std::string_view> arguments);
 
     static const std::filesystem::path& storageFolder();
     static void setStorageFolder(std::filesystem::path folder);

@@ -1,12 +1,12 @@
 #include "platform/files/File.h"
 
 #include "platform/files/AppFolders.h"
+#include "platform/files/AtomicWrite.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace platform::files {
 
@@ -203,25 +203,9 @@ void File::write(std::span<const std::uint8_t> bytes) const {
     if (_path.has_parent_path()) {
         fromNative(_path.parent_path()).createDirectory();
     }
-    std::random_device random;
-    fs::path aside = _path;
-    aside += ".tmp" + std::to_string(random());
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(aside, ignored);
-            throw FileError("Cannot write " + _path.string());
-        }
-    }
-    std::error_code error;
-    fs::rename(aside, _path, error);
-    if (error) {
-        fs::remove(aside, error);
-        throw FileError("Cannot write " + _path.string() + ": " + error.message());
+    std::string error;
+    if (!writeFileAtomically(_path, bytes, error)) {
+        throw FileError("Cannot write " + _path.string() + ": " + error);
     }
 }
 

@@ -17,9 +17,9 @@ Texture::Texture(image::RgbaImage pixels, double scale, bool mipMaps)
     if (!(scale > 0)) {
         throw std::invalid_argument("Texture scale must be positive");
     }
-    if (_pixels.pixels.size() != static_cast<std::size_t>(_pixels.width) *
-                                     static_cast<std::size_t>(_pixels.height) * 4 ||
-        _pixels.width < 0 || _pixels.height < 0) {
+    if (_pixels.width < 0 || _pixels.height < 0 ||
+        _pixels.pixels.size() != static_cast<std::size_t>(_pixels.width) *
+                                     static_cast<std::size_t>(_pixels.height) * 4) {
         throw std::invalid_argument("Texture pixels do not match their size");
     }
 }

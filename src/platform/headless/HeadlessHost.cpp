@@ -12,6 +12,7 @@ HeadlessHost::HeadlessHost(int width, int height, gpu::Renderer& renderer)
     : _gpuStage(width, height), _loop(_stage, _gpuStage, renderer) {
     Time::useClock(_clock);
     _stage.setSize(width, height);
+    _stage.gpuStage = &_gpuStage;
     resize(width, height);
 }
 

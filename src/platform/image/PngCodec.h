@@ -19,7 +19,7 @@ public:
 class PngCodec {
 public:
     /// Larger images are refused: their pixels would not fit any texture.
-    static constexpr int MAX_SIDE = 16384;
+    static constexpr int MAX_SIDE = 8192;
 
     /// Decodes a whole PNG file. Throws PngError for damaged, truncated or oversized files.
     static RgbaImage decode(std::span<const std::uint8_t> bytes);

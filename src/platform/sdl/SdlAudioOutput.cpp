@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 constexpr int PREFERRED_RATE = 44100;
@@ -68,4 +68,4 @@ void SdlAudioOutput::fill(void* self, Uint8* stream, int length) {
     }
 }
 
-} // namespace platform
+} // namespace platform::sdl

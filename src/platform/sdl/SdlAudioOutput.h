@@ -7,7 +7,7 @@
 
 #include <SDL_audio.h>
 
-namespace platform {
+namespace platform::sdl {
 
 /// The mix played on the default SDL audio device, as 32-bit float stereo.
 ///
@@ -40,4 +40,4 @@ private:
     std::shared_ptr<Mixer> _mixer;
 };
 
-} // namespace platform
+} // namespace platform::sdl

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlHost.h"
 
 #include "platform/events/InputDevices.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/trace/Trace.h"
 
 #include <stdexcept>
@@ -40,6 +42,7 @@ SdlHost::SdlHost(const Options& options)
 
     const HostEvent size = _translator->currentSize();
     _stage.setSize(size.width, size.height);
+    _stage.gpuStage = &_gpuStage;
     _gpuStage.viewport = {0, 0, double(size.width), double(size.height)};
     _gpuStage.stageWidth = size.width;
     _gpuStage.stageHeight = size.height;
@@ -50,9 +53,18 @@ SdlHost::SdlHost(const Options& options)
     }
     _events.push_back(size);
     countGameControllers();
+
+    // Sound through the audio device when there is one, silently otherwise.
+    std::string audioError;
+    if (auto device = SdlAudioOutput::open(&audioError)) {
+        SoundSystem::useOutput(std::move(device));
+    } else {
+        Trace::line("No audio device, sounds play silently: " + audioError);
+    }
 }
 
 SdlHost::~SdlHost() {
+    SoundSystem::reset(); // closes the audio device
     _loop.reset();
     _renderer.reset();
     _cursor.reset();

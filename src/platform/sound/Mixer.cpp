@@ -5,6 +5,13 @@
 
 namespace platform {
 
+namespace {
+/// `value` clamped to [low, high], or `fallback` when it is not a number.
+double saneOr(double value, double fallback, double low, double high) {
+    return std::isnan(value) ? fallback : std::clamp(value, low, high);
+}
+} // namespace
+
 class Mixer::Voice {
 public:
     SoundPtr sound;
@@ -36,8 +43,9 @@ public:
     }
 
     void aim(SoundTransform transform) {
-        const float volume = static_cast<float>(std::max(transform.volume, 0.0));
-        const float pan = static_cast<float>(std::clamp(transform.pan, -1.0, 1.0));
+        // Whatever the caller computed, the audio thread only ever sees sane gains.
+        const float volume = static_cast<float>(saneOr(transform.volume, 0.0, 0.0, 1e3));
+        const float pan = static_cast<float>(saneOr(transform.pan, 0.0, -1.0, 1.0));
         targetLeft = volume * (pan > 0 ? 1 - pan : 1);
         targetRight = volume * (pan < 0 ? 1 + pan : 1);
     }
@@ -55,6 +63,34 @@ public:
         framesInPass = 0;
         return true;
     }
+
+    /// Moves on by `frames` output frames without mixing them.
+    void skip(std::int64_t frames) {
+        gainLeft = targetLeft;
+        gainRight = targetRight;
+        peakLeft = peakRight = 0;
+        if (stopped) {
+            silent = true;
+            return;
+        }
+        const double total = static_cast<double>(sound->frames());
+        const double ratio = static_cast<double>(sourceRate) / static_cast<double>(outputRate);
+        while (frames > 0) {
+            const auto passFrames =
+                static_cast<std::int64_t>(std::ceil((total - passStart) / ratio));
+            const std::int64_t toEnd = std::max<std::int64_t>(passFrames - framesInPass, 0);
+            if (frames < toEnd) {
+                framesInPass += frames;
+                return;
+            }
+            frames -= toEnd;
+            framesInPass += toEnd;
+            if (!repeat()) {
+                ended = true;
+                return;
+            }
+        }
+    }
 };
 
 Mixer::Mixer(int sampleRate) : _sampleRate(sampleRate) {
@@ -69,7 +105,7 @@ Mixer::VoicePtr Mixer::start(SoundPtr sound, double startMs, int loops, SoundTra
     }
     auto voice = std::make_shared<Voice>();
     const double total = static_cast<double>(sound->frames());
-    voice->loopStart = std::clamp(startMs, 0.0, 1e12) * sound->sampleRate() / 1000.0;
+    voice->loopStart = saneOr(startMs, 0.0, 0.0, 1e12) * sound->sampleRate() / 1000.0;
     voice->passStart = voice->loopStart;
     voice->sourceRate = sound->sampleRate();
     voice->outputRate = _sampleRate;
@@ -121,12 +157,6 @@ bool Mixer::hasEnded(const Voice& voice) const {
     return voice.ended;
 }
 
-std::size_t Mixer::busyVoices() const {
-    std::lock_guard lock(_mutex);
-    return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(),
-                                                  [](auto& v) { return !v->ended && !v->silent; }));
-}
-
 void Mixer::render(float* out, std::size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard lock(_mutex);
@@ -137,6 +167,15 @@ void Mixer::render(float* out, std::size_t frames) {
         }
     }
     std::transform(out, out + 2 * frames, out, [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+}
+
+void Mixer::skip(std::size_t frames) {
+    std::lock_guard lock(_mutex);
+    for (auto& voice : _voices) {
+        if (!voice->ended && !voice->silent) {
+            voice->skip(static_cast<std::int64_t>(frames));
+        }
+    }
 }
 
 void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {

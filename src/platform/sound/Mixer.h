@@ -48,8 +48,9 @@ public:
     /// Writes `frames` stereo frames of the mix to `out`.
     void render(float* out, std::size_t frames);
 
-    /// Voices that still take a slot (playing, or fading out after a stop).
-    std::size_t busyVoices() const;
+    /// Moves every voice on by `frames` without mixing: what a silent output
+    /// does across a long stretch of time.
+    void skip(std::size_t frames);
 
 private:
     void renderChunk(Voice& voice, float* out, std::size_t frames) const;

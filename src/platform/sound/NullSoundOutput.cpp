@@ -29,6 +29,12 @@ void NullSoundOutput::catchUp() {
         _framesMixed = 0;
     }
     const std::int64_t due = (now - _startMs) * _sampleRate / 1000;
+    // Only the last frames are mixed, for the peak levels; a silent output has
+    // no reason to mix the rest, and clocks in tests may jump by hours.
+    if (due - _framesMixed > SCRATCH_FRAMES) {
+        _mixer->skip(static_cast<std::size_t>(due - _framesMixed - SCRATCH_FRAMES));
+        _framesMixed = due - SCRATCH_FRAMES;
+    }
     while (_framesMixed < due) {
         const std::int64_t frames = std::min(due - _framesMixed, SCRATCH_FRAMES);
         _mixer->render(_scratch.data(), static_cast<std::size_t>(frames));

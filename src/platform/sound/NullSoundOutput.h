@@ -9,9 +9,9 @@ namespace platform {
 
 /// A silent output for machines without an audio device and for tests.
 ///
-/// It mixes on demand as far as `Time::millis()` has come, into a scratch
-/// buffer, so positions, peaks and completions follow the clock exactly,
-/// including a ManualClock that tests advance by hand.
+/// It moves the mixer on as far as `Time::millis()` has come, on demand, so
+/// positions, peaks and completions follow the clock exactly, including a
+/// ManualClock that tests advance by hand.
 class NullSoundOutput final : public SoundOutput {
 public:
     static constexpr int DEFAULT_RATE = 44100;

@@ -12,7 +12,7 @@ struct SoundSystem::State {
     std::shared_ptr<Mixer> mixer;
     // Kept alive while they play, as a fire-and-forget sound has no other owner.
     std::vector<PlayingSoundPtr> playing;
-    bool updateScheduled = false;
+    Time::Id scheduledUpdate = 0; // 0 for none
 };
 
 SoundSystem::State& SoundSystem::state() {
@@ -36,7 +36,6 @@ void SoundSystem::useOutput(std::unique_ptr<SoundOutput> output) {
     s.output = output ? std::move(output) : std::make_unique<NullSoundOutput>();
     s.mixer = std::make_shared<Mixer>(s.output->sampleRate());
     s.output->attach(s.mixer);
-    s.updateScheduled = false;
 }
 
 PlayingSoundPtr SoundSystem::play(SoundPtr sound, double startMs, int loops,
@@ -76,15 +75,11 @@ void SoundSystem::update() {
 }
 
 void SoundSystem::schedule() {
+    // Asked by id, as resetting the clock drops pending timeouts without a word.
     State& s = state();
-    if (s.updateScheduled) {
-        return;
+    if (s.scheduledUpdate == 0 || !Time::isPending(s.scheduledUpdate)) {
+        s.scheduledUpdate = Time::post(&SoundSystem::update);
     }
-    s.updateScheduled = true;
-    Time::post([] {
-        state().updateScheduled = false;
-        update();
-    });
 }
 
 void SoundSystem::catchUp() {

@@ -16,7 +16,7 @@ namespace platform {
 /// with `useOutput`. Completions are delivered on the game thread by `update`,
 /// which runs by itself on the next turn of the loop (through `Time::post`)
 /// while any sound plays, so a host needs no call of its own. Test fixtures
-/// call `reset` together with `Time::reset`.
+/// call `reset` for a fresh mixer.
 class SoundSystem {
 public:
     /// Replaces the output (a silent one when null); sounds playing on the old one stop.

@@ -3,7 +3,8 @@
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Errors.h"
-#include "platform/store/AtomicFile.h"
+#include "platform/files/AppFolders.h"
+#include "platform/files/AtomicWrite.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include <map>
 #include <stdexcept>
 #include <system_error>
-
-#include <SDL.h>
 
 namespace platform {
 
@@ -25,7 +24,6 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
 
 struct Registry {
     std::filesystem::path folder;
-    std::string applicationName = "MarchingBand";
     std::map<std::string, std::shared_ptr<LocalStore>> open;
 };
 
@@ -40,18 +38,6 @@ bool isValidName(const std::string& name) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                       c == '_' || c == '-' || c == '.';
            });
-}
-
-std::filesystem::path userDataFolder(const std::string& applicationName) {
-    char* path = SDL_GetPrefPath("", applicationName.c_str());
-    if (!path) {
-        Trace::line(std::string("LocalStore: no per-user data folder (") + SDL_GetError() +
-                    "), using the working folder");
-        return std::filesystem::current_path();
-    }
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
 }
 
 /// The store's members, or a description of why the file cannot be read.
@@ -112,11 +98,7 @@ void LocalStore::setFolder(std::filesystem::path folder) {
 
 std::filesystem::path LocalStore::folder() {
     const Registry& state = registry();
-    return state.folder.empty() ? userDataFolder(state.applicationName) : state.folder;
-}
-
-void LocalStore::setApplicationName(std::string name) {
-    registry().applicationName = std::move(name);
+    return state.folder.empty() ? files::AppFolders::storageFolder() : state.folder;
 }
 
 void LocalStore::reset() {
@@ -181,7 +163,7 @@ bool LocalStore::flush() {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    if (error.empty() && writeFileAtomically(_path, bytes.data(), error)) {
+    if (error.empty() && files::writeFileAtomically(_path, bytes.data(), error)) {
         return true;
     }
     Trace::line("LocalStore: '" + _name + "' could not be written (" + error + ")");

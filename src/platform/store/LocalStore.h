@@ -12,7 +12,7 @@ namespace platform {
 /// A per-app persistent key/value store whose values are AMF3 values.
 ///
 /// Each store is one file, "<name>.store", in the store folder (by default the
-/// per-user data folder). Changes stay in memory until `flush`, which replaces
+/// app's per-user storage folder). Changes stay in memory until `flush`, which replaces
 /// the file atomically: the new content goes to a temporary file that is
 /// flushed to disk and then renamed over the old one, so a crash leaves either
 /// the old file or the new one. A file that cannot be read is moved aside
@@ -25,12 +25,10 @@ public:
     /// with '.'; anything else raises std::invalid_argument.
     static std::shared_ptr<LocalStore> getLocal(const std::string& name);
 
-    /// Where store files live; an empty path selects the per-user data folder
-    /// of `applicationName`. Stores already open keep their files.
+    /// Where store files live; an empty path selects the app's per-user
+    /// storage folder (files::AppFolders). Stores already open keep their files.
     static void setFolder(std::filesystem::path folder);
     static std::filesystem::path folder();
-    /// Names the per-user data folder used when no folder is set.
-    static void setApplicationName(std::string name);
     /// Forgets every open store and the folder setting.
     static void reset();
 

@@ -22,6 +22,7 @@ public:
         return queue().setTimeout(millis(), delayMs, std::move(callback));
     }
     static void clearTimeout(Id id) { queue().clearTimeout(id); }
+    static bool isPending(Id id) { return queue().isPending(id); }
 
     /// Queues an asynchronous answer for the next turn of the loop.
     static Id post(TimeoutQueue::Callback callback) { return setTimeout(0, std::move(callback)); }

@@ -52,6 +52,12 @@ public:
         }
     }
 
+    /// Whether `id` is set and has neither fired nor been cleared.
+    bool isPending(Id id) const {
+        return std::any_of(_pending.begin(), _pending.end(),
+                           [id](const auto& entry) { return entry.first.id == id; });
+    }
+
     void clear() { _pending.clear(); }
     std::size_t size() const { return _pending.size(); }
 

@@ -18,7 +18,7 @@ protected:
     void SetUp() override { platform::Time::useClock(std::make_shared<platform::ManualClock>()); }
     void TearDown() override { platform::Time::reset(); }
 
-    testsupport::FixtureAssets assets;
+    testing_support::FixtureAssets assets;
     const std::shared_ptr<FileAssetSource>& fileSource = assets.source;
 };
 
@@ -104,4 +104,21 @@ TEST_F(AssetManagerTest, ImageListAnswersOnceWithEveryName) {
 TEST(AssetManagerWithoutSource, RefusesClearly) {
     AssetManager::reset();
     EXPECT_THROW(AssetManager::hasAsset("x.png"), std::logic_error);
+}
+
+TEST_F(AssetManagerTest, AssetCacheBytesRoundTrip) {
+    AbstractAssetSource::Cache cache;
+    cache["a.puz"] = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>{1, 2, 3});
+    cache["b/c.xml"] = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>{});
+    for (const bool compressed : {false, true}) {
+        AssetManager::setAssetCacheBytes(AssetManager::getCacheBytes(cache, compressed),
+                                         compressed);
+        ASSERT_TRUE(AssetManager::assetCache());
+        ASSERT_EQ(AssetManager::assetCache()->size(), 2u);
+        EXPECT_EQ(AssetManager::getByteArray("a.puz")->data(), cache["a.puz"]->data());
+    }
+    AssetManager::setAssetCacheBytes(platform::ByteArray(std::vector<std::uint8_t>{0x0a, 0x0b}));
+    EXPECT_FALSE(AssetManager::assetCache());
+    AssetManager::setAssetCacheBytes(AssetManager::getCacheBytes(cache, false), true);
+    EXPECT_FALSE(AssetManager::assetCache());
 }

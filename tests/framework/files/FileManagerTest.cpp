@@ -1,5 +1,6 @@
 #include "framework/files/FileManager.h"
 
+#include "platform/amf3/Errors.h"
 #include "platform/files/AppFolders.h"
 #include "platform/image/PngCodec.h"
 #include "platform/trace/Trace.h"
@@ -102,6 +103,11 @@ TEST_F(FileManagerTest, ImageLibraryAndClearFolder) {
     FileManager::saveTextFolder(folder, "keep", "x", "txt");
     std::vector<platform::image::RgbaImage> images(3, platform::image::RgbaImage(2, 2));
     FileManager::saveBmdLibrary(folder, images);
+    std::vector<kine::KineImage> kineImages(2);
+    kineImages[0].image = platform::image::RgbaImage(1, 1);
+    kineImages[1].image = platform::image::RgbaImage(3, 1);
+    FileManager::saveKineLibrary(File("app:/kine"), kineImages, "k");
+    EXPECT_EQ(platform::image::PngCodec::decode(*File("app:/kine/k1.png").read()).width, 3);
     for (const char* name : {"i0.png", "i1.png", "i2.png", "keep.txt"}) {
         EXPECT_TRUE(folder.resolvePath(name).exists()) << name;
     }
@@ -120,4 +126,17 @@ TEST_F(FileManagerTest, ImageLibraryAndClearFolder) {
     }
     EXPECT_EQ(left, (std::vector<std::string>{"c.png", "sub"}));
     FileManager::clearFolder(File("app:/nothing-here"));
+}
+
+TEST_F(FileManagerTest, AmfValuesRoundTripAndMissingFilesGiveNone) {
+    auto array = std::make_shared<platform::amf3::Array>();
+    array->dense = {platform::amf3::Value(3), platform::amf3::Value("three")};
+    FileManager::saveAMFFolder(File("app:/amf"), "value", platform::amf3::Value(array));
+    const auto read = FileManager::loadAMFPath("app:/amf/value.amf");
+    ASSERT_TRUE(read && read->array());
+    EXPECT_EQ(read->array()->dense, array->dense);
+    EXPECT_FALSE(FileManager::loadAMFPath("app:/amf/none.amf"));
+    EXPECT_TRUE(traces.empty());
+    FileManager::saveTextPath("app:/amf/bad.amf", "\x0a\x7f");
+    EXPECT_THROW(FileManager::loadAMFPath("app:/amf/bad.amf"), platform::amf3::DecodeError);
 }

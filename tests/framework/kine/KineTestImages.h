@@ -18,7 +18,7 @@ public:
             auto texture =
                 std::make_shared<platform::gpu::Texture>(platform::image::RgbaImage(k + 1, 1));
             _textures.push_back(texture);
-            list.push_back(std::make_shared<platform::gpu::Image>(
+            list->push_back(std::make_shared<platform::gpu::Image>(
                 std::make_shared<platform::gpu::SubTexture>(texture)));
         }
     }
@@ -42,7 +42,8 @@ public:
         return order;
     }
 
-    framework::kine::KinePlayer::ImageList list;
+    std::shared_ptr<framework::kine::KinePlayer::ImageList> list =
+        std::make_shared<framework::kine::KinePlayer::ImageList>();
 
 private:
     std::vector<std::shared_ptr<platform::gpu::Texture>> _textures;

@@ -17,7 +17,7 @@ using namespace platform::gpu;
 // Two quads of the fixture atlas, drawn by the software renderer and by the
 // recording renderer from one display tree.
 TEST(AtlasRender, TwoQuadsOfTheFixtureAtlasDrawTheirColours) {
-    testsupport::FixtureAssets assets;
+    testing_support::FixtureAssets assets;
     platform::Time::useClock(std::make_shared<platform::ManualClock>());
 
     TextureManager::addAtlas("quads", "quads/quads", {"i"});

@@ -52,7 +52,7 @@ protected:
         return answers;
     }
 
-    testsupport::FixtureAssets assets;
+    testing_support::FixtureAssets assets;
     std::shared_ptr<platform::ManualClock> clock;
     std::vector<std::string> traces;
 };
@@ -188,7 +188,7 @@ TEST_F(TextureManagerTest, UnloadReleasesAndAReloadAnswersAfterTheNewLoad) {
     EXPECT_FALSE(TextureManager::hasAddedAtlas("quads"));
 }
 
-TEST_F(TextureManagerTest, UnloadDuringALoadAnswersWithAnError) {
+TEST_F(TextureManagerTest, UnloadOrReplacementDuringALoadAnswersWithAnError) {
     TextureManager::addAtlas("quads", "quads/quads");
     std::vector<TextureLoadResult> answers;
     TextureManager::loadAtlas("quads", [&](const TextureLoadResult& r) { answers.push_back(r); });
@@ -198,6 +198,14 @@ TEST_F(TextureManagerTest, UnloadDuringALoadAnswersWithAnError) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].ok());
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("quads"));
+
+    // Replaced while loading: the waiting caller still gets its one answer.
+    TextureManager::loadAtlas("quads", [&](const TextureLoadResult& r) { answers.push_back(r); });
+    TextureManager::addAtlas("quads", "sized/sized");
+    platform::Time::runDue();
+    platform::Time::runDue();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1].ok());
 }
 
 TEST_F(TextureManagerTest, GapsInImageNumbersAreReported) {

@@ -98,6 +98,12 @@ protected:
         return bytes.data();
     }
 
+    static std::vector<std::uint8_t> withUndefinedPuzzle() {
+        std::vector<std::uint8_t> bytes = cryptInts({3, 0, 0, 0, 1, 0, 0, 0, 0});
+        bytes.insert(bytes.end(), {0x00, 0x01});
+        return bytes;
+    }
+
     /// The byte arrays kept in the backup store, as a later process sees them.
     std::vector<std::vector<std::uint8_t>> backups() {
         LocalStore::reset();
@@ -216,6 +222,7 @@ TEST_F(GameDataTest, UnreadableSlotsAreEmptiedButTheirBytesAreKept) {
         {0xFF, 0x00, 0x13},                        // not AMF3
         {0x01},                                    // null where a CryptInt belongs
         cryptInts({3, 0, 0, 0, 1, 0, 0, 0, 0, 5}), // a number where the puzzle belongs
+        withUndefinedPuzzle(),
     };
     for (const auto& bytes : damaged) {
         storeSlot(bytes);

@@ -105,6 +105,11 @@ TEST_F(Amf3Mapper, AnUnregisteredAliasReadsAsAPlainObjectOnly) {
     ASSERT_TRUE(value.object());
     EXPECT_EQ(value.object()->alias, "test.Leaf");
 
+    Mapper mapper(registry);
+    EXPECT_TRUE(mapper.sharedFromValue<Leaf>(value));
+    EXPECT_THROW(mapper.sharedFromValue<Branch>(value), DecodeError)
+        << "an object read as one type is not handed out as another";
+
     Mapper unaware(empty);
     EXPECT_FALSE(unaware.is<Leaf>(value));
     EXPECT_THROW(unaware.fromValue<Leaf>(value), DecodeError);

@@ -89,3 +89,26 @@ TEST_F(FileTest, WholeFileReadWriteListAndDelete) {
     EXPECT_FALSE(folder.exists());
     EXPECT_FALSE(File("app-storage:/deep").read());
 }
+
+TEST_F(FileTest, TheCommandLineMayNameTheApplicationFolder) {
+    fs::create_directories(root / "other");
+    const std::string other = (root / "other").string();
+    struct Case {
+        std::vector<std::string_view> arguments;
+        fs::path expected;
+        std::size_t traceLines;
+    };
+    const std::vector<Case> cases = {
+        {{"game", "--assets", other}, root / "other", 0},
+        {{"game", "--assets"}, root / "app", 1},
+        {{"game", "--assets", "/no/such/folder"}, root / "app", 1},
+        {{"game", "--fullscreen"}, root / "app", 0},
+    };
+    for (const Case& c : cases) {
+        AppFolders::setApplicationFolder(root / "app");
+        traces.clear();
+        AppFolders::useCommandLine(c.arguments);
+        EXPECT_EQ(AppFolders::applicationFolder(), c.expected);
+        EXPECT_EQ(traces.size(), c.traceLines);
+    }
+}

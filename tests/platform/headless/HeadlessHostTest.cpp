@@ -3,6 +3,9 @@
 #include "platform/classic/Bitmap.h"
 #include "platform/events/KeyCode.h"
 #include "platform/gpu/Image.h"
+#include "platform/host/GpuLayer.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSoftwareTarget.h"
 #include "platform/time/Time.h"
 
 #include <string>
@@ -119,4 +122,31 @@ TEST(HeadlessHost, ClassicLayerIsDrawnOverTheGpuLayerInStagePixels) {
     EXPECT_EQ(host.draws()[1].texture, bar.picture()->root().get());
     EXPECT_DOUBLE_EQ(host.draws()[1].vertices[1].position.x, 110);
     EXPECT_EQ(host.gpuStage().numChildren(), 1u) << "the classic layer joins only while drawn";
+}
+
+TEST(HeadlessHost, GpuLayerReportsItsRootOnALaterTurn) {
+    HeadlessHost host;
+    GpuLayer layer(host.stage(), [] { return std::make_unique<gpu::Sprite>(); });
+    int created = 0;
+    layer.rootCreated.add(ListenerKey(&created), [&] { ++created; });
+    layer.start();
+    layer.start();
+    EXPECT_EQ(layer.root(), nullptr);
+    host.turn();
+    EXPECT_EQ(created, 1);
+    ASSERT_NE(layer.root(), nullptr);
+    EXPECT_EQ(layer.root()->parent(), &host.gpuStage());
+}
+
+TEST(HeadlessHost, SoftwareRendererDrawsTheSameTurnIntoAnImage) {
+    sdl::SdlSoftwareTarget target(64, 32);
+    sdl::SdlRenderer renderer(target.renderer());
+    HeadlessHost host(64, 32, renderer);
+    classic::Bitmap square(classic::Bitmap::solidColour(0x00ff00));
+    square.scaleX = square.scaleY = 16;
+    host.stage().addChild(square);
+    host.turn();
+    const image::RgbaImage pixels = renderer.readPixels();
+    EXPECT_EQ(pixels.pixel(8, 8), 0x00ff00ffu);
+    EXPECT_EQ(pixels.pixel(40, 8), 0x000000ffu);
 }

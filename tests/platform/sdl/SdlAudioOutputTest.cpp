@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using platform::SdlAudioOutput;
 using platform::Sound;
 using platform::SoundSystem;
 using platform::Time;
+using platform::sdl::SdlAudioOutput;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/sound/Mixer.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using platform::Mixer;
@@ -63,6 +65,15 @@ TEST(MixerTest, ResamplesASoundOfAnotherRate) {
     EXPECT_FLOAT_EQ(out[2 * 199], 0.5f);
     EXPECT_FLOAT_EQ(out[2 * 201], 0.0f);
     EXPECT_TRUE(mixer.hasEnded(*voice));
+}
+
+TEST(MixerTest, NonsenseNumbersPlaySilentlyFromTheStart) {
+    Mixer mixer(44100);
+    const double nan = std::nan("");
+    auto voice = mixer.start(constant(1.0f, 1000), nan, 0, {nan, nan});
+    const auto out = render(mixer, 4);
+    EXPECT_FLOAT_EQ(out[6], 0.0f);
+    EXPECT_GT(mixer.position(*voice), 0.0);
 }
 
 TEST(MixerTest, SumsVoicesAndClipsTheMix) {

@@ -80,6 +80,16 @@ TEST_F(SoundSystemTest, CompletionComesOnALaterTurnNeverInsideTheCall) {
     EXPECT_EQ(*counts[later], 1) << "and so does the next turn of the loop";
 }
 
+TEST_F(SoundSystemTest, CompletionsSurviveAClockReplacedMidPlay) {
+    auto sound = second->play(0, 0);
+    const int done = completionsOf(sound);
+    clock = std::make_shared<ManualClock>();
+    Time::useClock(clock); // drops every pending timeout
+    second->play(0, 0);
+    wait(1100);
+    EXPECT_EQ(*counts[done], 1);
+}
+
 TEST_F(SoundSystemTest, AStoppedSoundFreezesItsPositionAndNeverCompletes) {
     auto sound = second->play(0, Sound::LOOP_FOREVER);
     const int done = completionsOf(sound);
@@ -98,6 +108,15 @@ TEST_F(SoundSystemTest, EndlessLoopsPlayUntilStopped) {
     EXPECT_NEAR(sound->position(), 250, 0.1);
     EXPECT_EQ(*counts[done], 0);
     EXPECT_EQ(SoundSystem::playingCount(), 1u);
+}
+
+TEST_F(SoundSystemTest, AClockJumpOfHoursKeepsPositionsAndEnds) {
+    auto looping = second->play(0, Sound::LOOP_FOREVER);
+    auto once = second->play(100, 5);
+    const int done = completionsOf(once);
+    wait(3 * 3'600'000 + 250);
+    EXPECT_NEAR(looping->position(), 250, 0.1);
+    EXPECT_EQ(*counts[done], 1);
 }
 
 TEST_F(SoundSystemTest, PeaksFollowTheTransform) {

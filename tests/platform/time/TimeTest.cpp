@@ -42,3 +42,14 @@ TEST_F(TimeTest, WorkScheduledDuringATurnWaitsForTheNextTurn) {
     Time::runDue();
     EXPECT_EQ(turns, 2);
 }
+
+TEST_F(TimeTest, ATimeoutIsPendingUntilItFiresOrIsCleared) {
+    const auto fires = Time::setTimeout(10, [] {});
+    const auto cleared = Time::setTimeout(10, [] {});
+    EXPECT_TRUE(Time::isPending(fires));
+    Time::clearTimeout(cleared);
+    EXPECT_FALSE(Time::isPending(cleared));
+    clock->advance(10);
+    Time::runDue();
+    EXPECT_FALSE(Time::isPending(fires));
+}

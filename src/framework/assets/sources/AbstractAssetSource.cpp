@@ -1,5 +1,7 @@
 #include "framework/assets/sources/AbstractAssetSource.h"
 
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Encoder.h"
 #include "platform/image/AsyncImageDecoder.h"
 #include "platform/trace/Trace.h"
 
@@ -52,6 +54,67 @@ void AbstractAssetSource::uncacheAsset(std::string_view id) {
 void AbstractAssetSource::cacheAllAssetsInPath(std::string_view path, bool useType) {
     for (const std::string& id : listAssetsInPath(path, useType)) {
         cacheAsset(id);
+    }
+}
+
+namespace {
+
+/// The cache held in `bytes`, or none (reported) when they hold no asset cache.
+std::optional<AbstractAssetSource::Cache> readCache(platform::ByteArray& bytes, bool compressed) {
+    try {
+        bytes.setPosition(0);
+        if (compressed) {
+            bytes.uncompress();
+        }
+        const auto dictionary = platform::amf3::Decoder::read(bytes).dictionary();
+        if (!dictionary) {
+            platform::Trace::line("[AssetManager] An asset cache must be one dictionary");
+            return std::nullopt;
+        }
+        AbstractAssetSource::Cache cache;
+        for (const auto& [key, value] : dictionary->entries) {
+            if (key.string() && value.byteArray()) {
+                cache.emplace(*key.string(), value.byteArray());
+            }
+        }
+        return cache;
+    } catch (const std::exception& error) {
+        platform::Trace::line(std::string("[AssetManager] Unreadable asset cache: ") +
+                              error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+platform::ByteArray AbstractAssetSource::getCacheBytes(const Cache& cache, bool compressed) {
+    auto dictionary = std::make_shared<platform::amf3::Dictionary>();
+    for (const auto& [id, bytes] : cache) {
+        dictionary->entries.emplace_back(platform::amf3::Value(id), platform::amf3::Value(bytes));
+    }
+    platform::ByteArray out;
+    platform::amf3::Encoder::write(out, platform::amf3::Value(dictionary));
+    if (compressed) {
+        out.compress();
+    }
+    out.setPosition(0);
+    return out;
+}
+
+void AbstractAssetSource::setAssetCacheBytes(platform::ByteArray bytes, bool compressed) {
+    _assetCache = readCache(bytes, compressed);
+}
+
+void AbstractAssetSource::loadAssetCache(std::string_view id, bool compressed) {
+    if (const Bytes bytes = getByteArray(id)) {
+        setAssetCacheBytes(*bytes, compressed);
+    }
+}
+
+void AbstractAssetSource::loadSpecialCache(std::string_view id) {
+    if (const Bytes bytes = getByteArray(id)) {
+        platform::ByteArray copy = *bytes;
+        _specialCache = readCache(copy, false);
     }
 }
 

@@ -51,6 +51,17 @@ public:
     void setSpecialCache(Cache cache) { _specialCache = std::move(cache); }
     void cacheAllAssetsInPath(std::string_view path, bool useType = false);
 
+    /// One AMF3 dictionary of asset ids to byte arrays, zlib-compressed when
+    /// asked: the asset-cache format.
+    static platform::ByteArray getCacheBytes(const Cache& cache, bool compressed = false);
+    /// Makes the cache held in `bytes` (the asset-cache format) the asset cache;
+    /// data that is not such a cache leaves none, with a trace line.
+    void setAssetCacheBytes(platform::ByteArray bytes, bool compressed = false);
+    /// The same with the bytes of the asset `id`; a missing asset changes nothing.
+    void loadAssetCache(std::string_view id, bool compressed = false);
+    /// Makes the uncompressed asset cache held by the asset `id` the special cache.
+    void loadSpecialCache(std::string_view id);
+
     /// Ids with the extension `type` are looked for in the folder `source` ("png/").
     void addAssetTypeSource(std::string_view type, std::string_view source);
 

@@ -3,6 +3,7 @@
 #include "platform/files/File.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace framework {
 
@@ -14,6 +15,10 @@ namespace {
 void gatherFiles(const File& folder, const std::string& prefix, std::vector<std::string>& ids) {
     for (const File& entry : folder.listing()) {
         if (entry.isDirectory()) {
+            std::error_code error;
+            if (std::filesystem::is_symlink(entry.nativePath(), error)) {
+                continue; // a linked folder could lead round in a circle
+            }
             gatherFiles(entry, prefix + entry.name() + "/", ids);
         } else {
             ids.push_back(prefix + entry.name());

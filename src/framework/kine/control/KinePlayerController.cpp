@@ -1,12 +1,20 @@
 #include "framework/kine/control/KinePlayerController.h"
 
 #include "framework/kine/player/KinePlayer.h"
+#include "framework/utils/FrameTime.h"
 
 #include <algorithm>
 
 namespace framework::kine {
 
+bool KinePlayerController::isListed(const KinePlayer& player) {
+    return player._prevPlayer || player._nextPlayer || _playersHead == &player;
+}
+
 void KinePlayerController::addPlayer(KinePlayer& player) {
+    if (isListed(player)) {
+        return;
+    }
     player._prevPlayer = _playersTail;
     player._nextPlayer = nullptr;
     if (_playersTail) {
@@ -18,8 +26,7 @@ void KinePlayerController::addPlayer(KinePlayer& player) {
 }
 
 void KinePlayerController::removePlayer(KinePlayer& player) {
-    const bool listed = player._prevPlayer || player._nextPlayer || _playersHead == &player;
-    if (!listed) {
+    if (!isListed(player)) {
         return;
     }
     if (_stepNext == &player) {
@@ -51,6 +58,10 @@ void KinePlayerController::clearPlayers() {
     _playersHead = nullptr;
     _playersTail = nullptr;
     _stepNext = nullptr;
+}
+
+void KinePlayerController::timeStep() {
+    timeStep(static_cast<std::uint32_t>(FrameTime::timeInt()));
 }
 
 void KinePlayerController::timeStep(std::uint32_t now) {

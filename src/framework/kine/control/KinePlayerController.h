@@ -30,12 +30,16 @@ public:
     /// since the last step, capped, goes to every player in registration order.
     /// A step asked for by a listener inside a step does nothing.
     static void timeStep(std::uint32_t now);
+    /// One clock step at the frame clock's time of this screen update.
+    static void timeStep();
     /// Forgets the last time, so that the next step is 0 ms.
     static void resetTime() { _lastTime = 0; }
 
     static KinePlayer* firstPlayer() { return _playersHead; }
 
 private:
+    static bool isListed(const KinePlayer& player);
+
     static inline KinePlayer* _playersHead = nullptr;
     static inline KinePlayer* _playersTail = nullptr;
     /// The next player of a step in progress, moved on when that player leaves.

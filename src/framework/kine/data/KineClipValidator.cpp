@@ -68,6 +68,11 @@ int checkLayer(const KineClip& clip, const KineLayer& layer, std::size_t index,
             fail(at + ": path id " + std::to_string(layer.pathID) +
                  " outside the path library of " + std::to_string(clip.pathLibrary.size()));
         }
+        // The empty path belongs to the root alone; a layer under it would
+        // fight the root for its state.
+        if (layer.pathID == clip.root.pathID) {
+            fail(at + ": uses the root's path id " + std::to_string(layer.pathID));
+        }
     } else if (layer.pathID < 0 || (clip.maxNonRef != -1 && layer.pathID > clip.maxNonRef)) {
         fail(at + ": non-referencable path id " + std::to_string(layer.pathID) + " outside 0 to " +
              std::to_string(clip.maxNonRef));

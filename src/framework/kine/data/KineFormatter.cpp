@@ -1,8 +1,9 @@
 #include "framework/kine/data/KineFormatter.h"
 
+#include "framework/assets/AssetManager.h"
 #include "framework/kine/data/KineClipValidator.h"
 #include "framework/kine/data/KineFormatError.h"
-#include "framework/kine/data/KineImage.h"
+#include "framework/kine/export/KineImage.h"
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Errors.h"
@@ -357,6 +358,15 @@ KineClipPtr KineFormatter::getFromAmfBytes(platform::ByteArray& bytes, bool comp
         platform::Trace::line(std::string("KineFormatter: ") + error.what());
         return nullptr;
     }
+}
+
+KineClipPtr KineFormatter::getFromAmfFile(std::string_view path, bool compressed) {
+    const AssetManager::Bytes bytes = AssetManager::getByteArray(path);
+    if (!bytes) {
+        platform::Trace::line("KineFormatter: no animation file \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return getFromAmfBytes(*bytes, compressed);
 }
 
 } // namespace framework::kine

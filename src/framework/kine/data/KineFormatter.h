@@ -43,6 +43,10 @@ public:
 
     /// As readClip, but a failure gives null and a trace line.
     static KineClipPtr getFromAmfBytes(platform::ByteArray& bytes, bool compressed = true);
+
+    /// As getFromAmfBytes on the bytes of the asset `path`, which are
+    /// inflated in place; a missing asset gives null and a trace line.
+    static KineClipPtr getFromAmfFile(std::string_view path, bool compressed = true);
 };
 
 } // namespace framework::kine

@@ -1,5 +1,6 @@
 #include "framework/kine/export/KineExporter.h"
 
+#include "framework/kine/data/KineClipStats.h"
 #include "framework/kine/export/ExportBitmaps.h"
 #include "framework/kine/export/KineExportSession.h"
 
@@ -131,18 +132,7 @@ std::vector<platform::image::RgbaImage> KineExporter::drawMovieClip(EditorClip& 
 }
 
 std::int32_t KineExporter::getMaxPathID(const KineClip& clip) {
-    std::int32_t highest = 0;
-    for (const KineTimeline& timeline : clip.timelineLibrary) {
-        for (const auto& frame : timeline.frames) {
-            if (!frame) {
-                continue;
-            }
-            for (const KineLayer& layer : frame->layers) {
-                highest = std::max(highest, layer.pathID);
-            }
-        }
-    }
-    return highest;
+    return KineClipStats::getMaxPathID(clip);
 }
 
 } // namespace framework::kine

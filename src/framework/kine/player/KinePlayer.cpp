@@ -4,6 +4,8 @@
 #include "framework/kine/data/KineClipStats.h"
 #include "framework/kine/data/KineClipValidator.h"
 #include "framework/kine/data/KineFormatError.h"
+#include "framework/kine/data/KineFormatter.h"
+#include "framework/texture/TextureManager.h"
 #include "platform/random/Random.h"
 #include "platform/trace/Trace.h"
 
@@ -76,13 +78,17 @@ private:
 
 // ---- construction and life cycle ----
 
-KinePlayer::KinePlayer(KineClipPtr clip, std::string textureName, std::string prefix)
-    : _textureName(std::move(textureName)), _prefix(std::move(prefix)) {
+KinePlayer::KinePlayer(KineClipPtr clip, std::string_view textureName, std::string_view prefix) {
     adoptClip(std::move(clip));
-    updateTimelineState(_kineClip->root.libraryID, _kineClip->root.pathID, true);
+    refreshFromRoot();
     KinePlayerController::addPlayer(*this);
     _graphic.touchable = false;
+    setImageList(textureName, prefix);
 }
+
+KinePlayer::KinePlayer(std::string_view assetPath, std::string_view textureName,
+                       std::string_view prefix, bool compressed)
+    : KinePlayer(KineFormatter::getFromAmfFile(assetPath, compressed), textureName, prefix) {}
 
 KinePlayer::~KinePlayer() {
     destroy();
@@ -137,24 +143,30 @@ void KinePlayer::destroy() {
     _drawInterrupts = {};
     _swapMeshes = 0;
     _visits = {};
-    clearImageList();
+    _imageList.reset();
     _kineClip.reset();
     _graphic.clear();
     _graphic.removeFromParent();
 }
 
-void KinePlayer::setImageList(ImageList images) {
+void KinePlayer::setImageList(std::string_view textureName, std::string_view prefix) {
+    std::shared_ptr<const ImageList> images;
+    if (!textureName.empty() && !prefix.empty()) {
+        images = TextureManager::getImageList(textureName, prefix);
+        if (!images) {
+            platform::Trace::line("KinePlayer: no images \"" + std::string(prefix) +
+                                  "\" in atlas \"" + std::string(textureName) + "\"");
+        }
+    }
+    setImageList(std::move(images));
+}
+
+void KinePlayer::setImageList(std::shared_ptr<const ImageList> images) {
     if (_destroyed) {
         return;
     }
     _imageList = std::move(images);
-    _hasImageList = true;
     _doneFirstRender = false;
-}
-
-void KinePlayer::clearImageList() {
-    _imageList.clear();
-    _hasImageList = false;
 }
 
 // ---- paths and states ----
@@ -707,7 +719,7 @@ void KinePlayer::sweep() {
 // ---- drawing ----
 
 void KinePlayer::render(const platform::Matrix* transform) {
-    if (_destroyed || _rendering || !_hasImageList) {
+    if (_destroyed || _rendering || !_imageList) {
         return;
     }
     if (onlyRenderWhenDirty && !_isDisplayListDirty && _doneFirstRender && _swapMeshes == 0) {
@@ -720,7 +732,10 @@ void KinePlayer::render(const platform::Matrix* transform) {
     _graphic.clear();
     _identMatrix = transform ? *transform : platform::Matrix{};
     _renderDisposals = _disposals;
-    renderTimeline(clip->root.libraryID, clip->root.pathID, _identMatrix, true);
+    if (!renderTimeline(clip->root.libraryID, clip->root.pathID, _identMatrix, true) && *alive) {
+        // A draw interrupt changed the tree: the cut drawing is redone next time.
+        _isDisplayListDirty = true;
+    }
 }
 
 bool KinePlayer::renderTimeline(std::int32_t timelineID, std::int32_t pathID,
@@ -783,9 +798,10 @@ bool KinePlayer::renderImage(const KineLayer& layer, const platform::Matrix& ent
         m.ty -= m.b * layer.pivotX + m.d * layer.pivotY;
         if (state && state->swapMesh) {
             _graphic.addMesh(*state->swapMesh, m);
-        } else if (static_cast<std::size_t>(layer.libraryID) < _imageList.size() &&
-                   _imageList[layer.libraryID]) {
-            _graphic.addMesh(*_imageList[layer.libraryID], m);
+        } else if (static_cast<std::size_t>(layer.libraryID) < _imageList->size()) {
+            if (const auto& image = (*_imageList)[layer.libraryID]) {
+                _graphic.addMesh(*image, m);
+            }
         }
     }
     return !layer.referencable || callDrawInterrupt(layer.pathID);

@@ -3,6 +3,7 @@
 #include "framework/kine/data/KineClip.h"
 #include "framework/kine/player/state/KinePlayerImageState.h"
 #include "framework/kine/player/state/KinePlayerTimelineState.h"
+#include "framework/texture/TextureData.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
 #include "platform/gpu/Image.h"
@@ -41,12 +42,18 @@ public:
 
     using DrawInterrupt = std::function<void()>;
     /// Element k draws library image k of the clip.
-    using ImageList = std::vector<std::shared_ptr<const platform::gpu::Image>>;
+    using ImageList = TextureData::ImageList;
 
-    /// Plays `clip`, which several players may share. A clip that does not
+    /// Plays `clip`, which several players may share, with the images
+    /// `prefix` + number of the atlas `textureName`. A clip that does not
     /// hold together is refused with a trace line; the player then plays an
     /// empty clip and `isLoaded` is false.
-    explicit KinePlayer(KineClipPtr clip, std::string textureName = {}, std::string prefix = "i");
+    explicit KinePlayer(KineClipPtr clip, std::string_view textureName = {},
+                        std::string_view prefix = "i");
+    /// Reads the clip from the ".amf" asset `assetPath` ("background/background.amf").
+    /// A missing or unreadable file gives a trace line and an empty clip.
+    explicit KinePlayer(std::string_view assetPath, std::string_view textureName = {},
+                        std::string_view prefix = "i", bool compressed = true);
     KinePlayer(const KinePlayer&) = delete;
     KinePlayer& operator=(const KinePlayer&) = delete;
     ~KinePlayer();
@@ -66,11 +73,14 @@ public:
     bool isLoaded() const { return _loaded; }
     /// The batch the clip is drawn into; the owner places it in its display tree.
     platform::gpu::MeshBatch& graphic() { return _graphic; }
+    const platform::gpu::MeshBatch& graphic() const { return _graphic; }
 
-    /// Element k of `images` draws library image k; the next render draws.
-    void setImageList(ImageList images);
-    /// No image list: nothing is drawn.
-    void clearImageList();
+    /// The image list of the loaded atlas `textureName` for `prefix`, when
+    /// both are given; otherwise no list, and nothing is drawn. The next
+    /// render draws whether or not anything changed.
+    void setImageList(std::string_view textureName, std::string_view prefix);
+    /// Element k of `images` draws library image k; null: nothing is drawn.
+    void setImageList(std::shared_ptr<const ImageList> images);
 
     /// Advances every playing timeline by `timeStep` milliseconds (at most one
     /// frame each), calls the listeners, refreshes the states and sweeps out
@@ -214,8 +224,8 @@ private:
     bool advance(KinePlayerTimelineState* state, double timeStep, const bool& alive);
     void sweep();
 
-    /// Each returns false when a draw interrupt changed the state tree, so
-    /// the drawing stops; the dirty flag set by that change draws it again.
+    /// Each returns false when a draw interrupt changed the state tree (or
+    /// destroyed the player), so the drawing stops; the next render redoes it.
     bool renderTimeline(std::int32_t timelineID, std::int32_t pathID, const platform::Matrix& w,
                         bool referencable);
     bool renderImage(const KineLayer& layer, const platform::Matrix& m);
@@ -225,10 +235,7 @@ private:
 
     KineClipPtr _kineClip;
     bool _loaded = false;
-    std::string _textureName;
-    std::string _prefix;
-    ImageList _imageList;
-    bool _hasImageList = false;
+    std::shared_ptr<const ImageList> _imageList;
     std::unordered_map<std::string, std::int32_t, StringHash, std::equal_to<>> _pathIDLookup;
     std::int32_t _pathCount = 0;
     std::int32_t _highestRef = 0;

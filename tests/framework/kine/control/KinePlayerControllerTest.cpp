@@ -2,6 +2,9 @@
 
 #include "framework/kine/data/KineClipBuilder.h"
 #include "framework/kine/player/KinePlayer.h"
+#include "framework/utils/FrameTime.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,20 @@ TEST_F(KinePlayerControllerTest, UpdatesInRegistrationOrderAndSurvivesRemovalDur
     EXPECT_EQ(KinePlayerController::firstPlayer(), first.get());
 }
 
+TEST_F(KinePlayerControllerTest, AddingAListedPlayerAgainChangesNothing) {
+    KinePlayer first(clip);
+    KinePlayer second(clip);
+    first.setFramerate(0);
+    second.setFramerate(0);
+    KinePlayerController::addPlayer(second); // the last one
+    KinePlayerController::addPlayer(first);  // the first one
+    KinePlayerController::timeStep(100);
+    KinePlayerController::timeStep(130);
+    EXPECT_EQ(received(first), 30) << "each player is stepped once, and the step ends";
+    EXPECT_EQ(received(second), 30);
+    EXPECT_EQ(KinePlayerController::firstPlayer(), &first);
+}
+
 TEST_F(KinePlayerControllerTest, RemovingTheOnlyPlayerEmptiesTheList) {
     auto player = std::make_unique<KinePlayer>(clip);
     KinePlayerController::removePlayer(*player);
@@ -85,4 +102,22 @@ TEST_F(KinePlayerControllerTest, RemovingTheOnlyPlayerEmptiesTheList) {
     player->destroy();
     KinePlayer later(clip);
     EXPECT_EQ(KinePlayerController::firstPlayer(), &later);
+}
+
+TEST_F(KinePlayerControllerTest, TheStepReadsTheFrameClock) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::Time::useClock(clock);
+    framework::FrameTime::reset();
+    KinePlayer player(clip);
+    player.setFramerate(0);
+    clock->set(5000);
+    framework::FrameTime::update();
+    KinePlayerController::timeStep();
+    KinePlayerController::timeStep(); // the same screen update: no time passed
+    clock->advance(40);
+    framework::FrameTime::update();
+    KinePlayerController::timeStep();
+    EXPECT_EQ(received(player), 40);
+    framework::FrameTime::reset();
+    platform::Time::reset();
 }

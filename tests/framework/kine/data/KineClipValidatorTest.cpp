@@ -56,6 +56,8 @@ TEST(KineClipValidator, RefusesEachDamageWithAMessageNamingIt) {
         {"negative timeline id", [](KineClip& c) { childLayer(c).libraryID = -1; },
          "plays timeline -1"},
         {"path id", [](KineClip& c) { childLayer(c).pathID = 3; }, "path id 3 outside"},
+        {"root's path id", [](KineClip& c) { imageLayer(c).pathID = c.root.pathID; },
+         "uses the root's path id"},
         {"image number", [](KineClip& c) { imageLayer(c).libraryID = -4; }, "image number -4"},
         {"non-ref id", [](KineClip& c) { c.timelineLibrary[0].frames[2]->layers[0].pathID = -2; },
          "non-referencable path id -2"},

@@ -324,7 +324,7 @@ TEST(KinePlayerLoad, ARefusedClipGivesAnEmptyPlayerAndATraceLine) {
     auto broken = kinetest::pageClip();
     broken->timelineLibrary.back().frames[1]->layers[0].pathID = 999;
     KinePlayer player(broken);
-    KinePlayer none(nullptr);
+    KinePlayer none(KineClipPtr{});
     platform::Trace::reset();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("path id 999"), std::string::npos) << lines[0];

@@ -1,4 +1,4 @@
-#include "platform/store/AtomicFile.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::files {
 
 namespace {
 /// Closes a POSIX file descriptor when it goes out of scope.
@@ -33,7 +33,7 @@ bool fail(std::string& error, const std::string& what) {
     return false;
 }
 
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -49,7 +49,7 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
 }
 } // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error) {
     const std::filesystem::path temporary = path.string() + ".tmp";
     {
@@ -78,4 +78,4 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::vector<st
     return true;
 }
 
-} // namespace platform
+} // namespace platform::files
