@@ -58,7 +58,7 @@ ShippedAnimation::ShippedAnimation(const std::string& name) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 0; k < numbered.size(); ++k) {
         EXPECT_EQ(numbered[k].first, static_cast<int>(k)) << name << ": a gap in the image numbers";
-        _images.push_back(std::make_shared<platform::gpu::Image>(numbered[k].second));
+        _images->push_back(std::make_shared<platform::gpu::Image>(numbered[k].second));
     }
     framework::kine::KineFormatter::registerClasses();
     platform::ByteArray bytes(readFile(assets / "amf" / (relative.string() + ".amf")));

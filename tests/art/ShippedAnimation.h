@@ -20,11 +20,12 @@ public:
     framework::kine::KinePlayer& player() { return *_player; }
     /// The atlas's sub-texture `name`, or null.
     std::shared_ptr<const platform::gpu::SubTexture> texture(const std::string& name) const;
-    bool loaded() const { return _player && _player->isLoaded() && !_images.empty(); }
+    bool loaded() const { return _player && _player->isLoaded() && !_images->empty(); }
 
 private:
     std::vector<std::unique_ptr<framework::TextureAtlas>> _atlases;
-    framework::kine::KinePlayer::ImageList _images;
+    std::shared_ptr<framework::kine::KinePlayer::ImageList> _images =
+        std::make_shared<framework::kine::KinePlayer::ImageList>();
     std::unique_ptr<framework::kine::KinePlayer> _player;
 };
 

@@ -39,7 +39,7 @@ void SceneExporter::writeAssets(const ExportedScene& exported,
                                 const std::filesystem::path& assets) {
     std::vector<AtlasEntry> entries;
     for (const auto& image : exported.images) {
-        entries.push_back({"i" + std::to_string(image.libraryID), image.image.get()});
+        entries.push_back({"i" + std::to_string(image.libraryID), &image.image});
     }
     for (const auto& [name, image] : exported.textures) {
         entries.push_back({name, &image});

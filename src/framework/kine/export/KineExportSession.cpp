@@ -172,9 +172,8 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
                                          edge, trim, allowAlpha);
     KineImage& image = imageFor(std::move(raw), bounds, quality, merge);
     if (KineExporter::checkForMasks) {
-        const double pixels = static_cast<double>(image.raw->width) * image.raw->height;
-        const double share =
-            static_cast<double>(ExportBitmaps::countPixels(*image.raw, 0)) / pixels;
+        const double pixels = static_cast<double>(image.raw.width) * image.raw.height;
+        const double share = static_cast<double>(ExportBitmaps::countPixels(image.raw, 0)) / pixels;
         if (share > 0.994) {
             log("[KineExporter.getImage] POTENTIAL MASK " + std::to_string(image.libraryID) + " " +
                 std::to_string(share));
@@ -203,9 +202,9 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
     }
     if (changed) {
         platform::Rectangle redrawn;
-        image.image = std::make_shared<platform::image::RgbaImage>(
+        image.image =
             KineExporter::drawGraphic(object, &redrawn, quality, image.maxScaleX * _options.scale,
-                                      image.maxScaleY * _options.scale, edge, trim, allowAlpha));
+                                      image.maxScaleY * _options.scale, edge, trim, allowAlpha);
         image.bounds = redrawn;
     }
     KineLayer layer;
@@ -233,14 +232,14 @@ KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
         for (std::int32_t id : sameSize) {
             KineImage& candidate = _images[static_cast<std::size_t>(id)];
             if (candidate.quality == quality && candidate.bounds == bounds &&
-                ExportBitmaps::equalPixels(*candidate.raw, raw)) {
+                ExportBitmaps::equalPixels(candidate.raw, raw)) {
                 return candidate;
             }
         }
     }
     KineImage image;
-    image.raw = std::make_shared<platform::image::RgbaImage>(std::move(raw));
-    image.image = image.raw;
+    image.image = raw;
+    image.raw = std::move(raw);
     image.quality = quality;
     image.bounds = bounds;
     image.libraryID = static_cast<std::int32_t>(_images.size());
@@ -254,8 +253,8 @@ KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
 void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path,
                                        bool& changed) const {
     const int edge = _options.pngEdge;
-    const double wc = image.raw->width - 2.0 * edge;
-    const double hc = image.raw->height - 2.0 * edge;
+    const double wc = image.raw.width - 2.0 * edge;
+    const double hc = image.raw.height - 2.0 * edge;
     if (wc <= 0 || hc <= 0) {
         return;
     }

@@ -71,7 +71,7 @@ TEST_F(Exporter, PictureUsedLargerIsDrawnOnceAtTheLargestScale) {
     const KineClip clip = run(options);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_DOUBLE_EQ(images[0].maxScaleX, 3);
-    EXPECT_EQ(images[0].image->width, 20 * 2 * 3 + 8);
+    EXPECT_EQ(images[0].image.width, 20 * 2 * 3 + 8);
     for (int timeline = 0; timeline < 2; ++timeline) {
         const KineLayer& layer = layerAt(clip, timeline, 1, 0);
         EXPECT_DOUBLE_EQ(MatrixUtils::getScaleX(layer.matrix), 1.0 / 6);
@@ -100,11 +100,11 @@ TEST_F(Exporter, OversizedPicturesStillFitATextureOfTheAtlas) {
         }
         const auto clip = KineExporter::exportMovieClip(&top, library, &options);
         ASSERT_TRUE(clip && library.size() == 1);
-        EXPECT_LE(library[0].image->width, KineExporter::maxTextureSide);
+        EXPECT_LE(library[0].image.width, KineExporter::maxTextureSide);
         // The layer still covers the picture's full size on screen.
         const KineLayer& layer = clip->timelineLibrary.at(0).frames.at(1)->layers.at(0);
         const double onScreen =
-            (library[0].image->width - 8) * MatrixUtils::getScaleX(layer.matrix);
+            (library[0].image.width - 8) * MatrixUtils::getScaleX(layer.matrix);
         EXPECT_NEAR(onScreen, c.width, c.width * 0.002);
     }
 }
@@ -249,7 +249,7 @@ TEST_F(Exporter, EmptyBoundsMakeNoLayerAndStillFramesFlattenAtTheDepthLimit) {
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_FALSE(layers[0].referencable);
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].image->width, 8 + 8);
+    EXPECT_EQ(images[0].image.width, 8 + 8);
 }
 
 TEST_F(Exporter, ABitmapThatCannotBeMadeIsAClearError) {
