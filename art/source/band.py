@@ -123,7 +123,7 @@ def leader_pictures(s):
     hat = rect(72, -4, 40, 30, INK, 10) + rect(70, 18, 44, 6, GOLD, 2, INK, 2) + \
         ellipse(92, -4, 8, 10, "#ffffff", INK, 2)
     jacket = rect(40, 104, 64, 44, "#d62839", 16) + path("M44 110 L100 144", "none", GOLD, 6)
-    s.svg("leader_body", 150, 170, group(body + jacket + neck + face + hat, 0, 20), 70, 170)
+    s.svg("leader_body", 150, 200, group(body + jacket + neck + face + hat, 0, 20), 70, 170)
     whistle = path("M124 58 h16 q8 0 8 8 q0 8 -8 8 h-16 z", "#c0c6cf") + \
         path("M150 52 l10 -8 M152 66 l14 0 M150 78 l10 8", "none", INK, 3)
     s.svg("leader_whistle", 170, 110, whistle, 70, 10)

@@ -1,6 +1,7 @@
 """The page animation "gameplayScreen": eight pages, one per root frame."""
 import icons
 from animals import ANIMALS, NAMES, INSTRUMENTS, INSTRUMENT_NAMES, GOLD
+from band import leader_pictures
 from scene import Clip, Scene, Use
 from shapes import INK, circle, rect, text, group
 from ui import (BLUE, BROWN, CREAM, GREEN, GREY, ORANGE, PURPLE, RED, box, button, digits, dim,
@@ -281,6 +282,7 @@ def make_overlays(s):
 
 
 def make_info(s):
+    leader_pictures(s)
     frames = []
     for f, heading in enumerate(("MORE GAMES FROM US", "MORE GAMES ON GOOGLE PLAY")):
         uses = [Use(panel(s, "infoPanel", 1240, 580), "instancePanel", y=-50),
@@ -293,6 +295,12 @@ def make_info(s):
                                ("Palbrey", 35, "Word games in|a castle"), ("Oxlend", 165, "A farmyard|adventure")):
             uses.append(Use(f"game{name}", f"{name.lower()}Btn", x=12, y=y))
             uses.append(Use(plain(s, f"blurb{name}", blurb, 26, BROWN, "start"), x=120, y=y))
+        uses.append(Use("leader_leg_back", x=483, y=111, scale=1.1))
+        uses.append(Use("leader_leg_front", x=499, y=111, scale=1.1))
+        uses.append(Use("leader_body", x=490, y=120, scale=1.1))
+        uses.append(Use("baton", x=541, y=61, scale=1.1, rotation=20))
+        uses.append(Use("badge_duck", x=430, y=-190, scale=0.7, rotation=-12))
+        uses.append(Use("badge_elephant", x=550, y=-110, scale=0.7, rotation=10))
         frames.append(uses)
     frames_clip(s, "infoBoxClip", frames)
 
@@ -303,9 +311,9 @@ def make_title(s):
     # the picture's left edge, so the tiny picture marks the flag's centre line.
     splitter = s.shape("splitterMark", "rect", 0, 0, 4, 4, "#ffffff00")
     logo = Clip("logoClip", 1)
-    logo.key(logo.layer(), 1, [Use(pole, x=352, y=-300)])
-    logo.key(logo.layer(), 1, [Use(splitter, "splitter", x=9, y=-282)])
-    logo.key(logo.layer(), 1, [Use(label(s, "subtitle", "A PUZZLE PARADE", 34, GOLD), y=-128)])
+    logo.key(logo.layer(), 1, [Use(pole, x=352, y=-310)])
+    logo.key(logo.layer(), 1, [Use(splitter, "splitter", x=9, y=-292)])
+    logo.key(logo.layer(), 1, [Use(label(s, "subtitle", "A PUZZLE PARADE", 34, GOLD), y=-150)])
     s.clip(logo)
     s.textures.append(("flag", icon(s, "flagArt", icons.flag_banner(), 0, 0), 2.25, (700, 100)))
     for name in ("normal", "hard"):
