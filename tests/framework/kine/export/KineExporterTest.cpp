@@ -103,8 +103,7 @@ TEST_F(Exporter, OversizedPicturesStillFitATextureOfTheAtlas) {
         EXPECT_LE(library[0].image.width, KineExporter::maxTextureSide);
         // The layer still covers the picture's full size on screen.
         const KineLayer& layer = clip->timelineLibrary.at(0).frames.at(1)->layers.at(0);
-        const double onScreen =
-            (library[0].image.width - 8) * MatrixUtils::getScaleX(layer.matrix);
+        const double onScreen = (library[0].image.width - 8) * MatrixUtils::getScaleX(layer.matrix);
         EXPECT_NEAR(onScreen, c.width, c.width * 0.002);
     }
 }
