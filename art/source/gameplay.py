@@ -57,7 +57,9 @@ def make_buttons(s):
     button(s, "hardLockedBtn", 300, 92, GREY, [Use(label(s, "hardText", "HARD", 48), x=20),
                                               Use(icon(s, "lockIcon", icons.lock()), x=-90)])
     button(s, "menuGameBtn", 120, 120, BLUE, [Use(icon(s, "menuIcon", icons.menu_lines()))], radius=26)
-    button(s, "whistleBtn", 120, 120, PURPLE, [], radius=26)
+    # A faint whistle on the face, for hard mode where "whistle1" is hidden.
+    grey = icon(s, "whistleGrey", icons.whistle("#b9bec6"))
+    button(s, "whistleBtn", 120, 120, PURPLE, [Use(grey, alpha=0.35)], radius=26)
     button(s, "marchBtn", 300, 120, ORANGE, [Use(label(s, "marchText", "MARCH!", 52))], frames=5,
            disabled=[Use(label(s, "marchingText", "MARCHING...", 36, "#ffffff"))])
     for side, right in (("arrowLeftBtn", False), ("arrowRightBtn", True)):

@@ -220,6 +220,19 @@ TEST_F(ArtRender, EveryPageDrawsOverTheStreetAndBand) {
         const auto shot = draw(true, tutor);
         save(shot, "page-" + std::to_string(frame));
         if (frame == 4) {
+            // Hard mode: the clock instead of the whistle bonus.
+            KinePlayer& p = page.player();
+            p.setVisible(true, "time");
+            p.setVisible(false, "bonus");
+            p.setVisible(false, "bonusText");
+            p.setVisible(false, "whistle1");
+            const auto hard = draw(true, false);
+            save(hard, "page-4-hard");
+            EXPECT_GT(changed(hard, shot), 0.001);
+            p.setVisible(false, "time");
+            p.setVisible(true, "bonus");
+            p.setVisible(true, "bonusText");
+            p.setVisible(true, "whistle1");
             background.player().setVisible(true, "crowd");
             background.player().setVisible(true, "music");
             save(draw(true, false, true), "page-4-tall");
