@@ -23,12 +23,14 @@ namespace {
 /// A band of three marchers standing at x 100, 300 and 500 of the player
 /// ("marcher3" at the smallest x, as the game's art has it), y 0, each drawing
 /// image k - 1 inside its ".inner" timeline. The player's graphic sits at
-/// (40, 400) on the GPU stage; it draws and the controller updates once per
-/// frame of a headless host, as the gameplay screen does.
+/// (40, 400) on the GPU stage at half size, so pointer pixels and player
+/// units differ; it draws and the controller updates once per frame of a
+/// headless host, as the gameplay screen does.
 class KineDragTest : public ::testing::Test {
 protected:
     static constexpr double ORIGIN_X = 40;
     static constexpr double ORIGIN_Y = 400;
+    static constexpr double SCALE = 0.5;
 
     void SetUp() override {
         KineSymbol root(1);
@@ -45,6 +47,7 @@ protected:
         player->setImageList(images.list);
         player->graphic().x = ORIGIN_X;
         player->graphic().y = ORIGIN_Y;
+        player->graphic().scaleX = player->graphic().scaleY = SCALE;
         host.gpuStage().addChild(player->graphic());
         host.stage().events.enterFrame.add(platform::ListenerKey(this), [this](platform::Event&) {
             if (drag) {
@@ -76,15 +79,15 @@ protected:
 
     // Pointer input in the player's units, one turn each.
     void press(double x, double y = -20) {
-        host.pressPixels(ORIGIN_X + x, ORIGIN_Y + y);
+        host.pressPixels(ORIGIN_X + x * SCALE, ORIGIN_Y + y * SCALE);
         host.turn();
     }
     void move(double x, double y = -20) {
-        host.movePixels(ORIGIN_X + x, ORIGIN_Y + y);
+        host.movePixels(ORIGIN_X + x * SCALE, ORIGIN_Y + y * SCALE);
         host.turn();
     }
     void release(double x = 0, double y = -20) {
-        host.releasePixels(ORIGIN_X + x, ORIGIN_Y + y);
+        host.releasePixels(ORIGIN_X + x * SCALE, ORIGIN_Y + y * SCALE);
         host.turn();
     }
 
