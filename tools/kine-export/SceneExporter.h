@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kine/data/KineClip.h"
-#include "framework/kine/export/KineImage.h"
+#include "framework/kine/data/KineImage.h"
 #include "scene/Scene.h"
 
 #include <filesystem>

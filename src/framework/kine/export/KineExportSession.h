@@ -3,7 +3,7 @@
 #include "framework/kine/data/KineClip.h"
 #include "framework/kine/export/EditorClip.h"
 #include "framework/kine/export/KineExportOptions.h"
-#include "framework/kine/export/KineImage.h"
+#include "framework/kine/data/KineImage.h"
 
 #include <map>
 #include <optional>
