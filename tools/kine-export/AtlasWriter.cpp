@@ -1,44 +1,37 @@
 #include "AtlasWriter.h"
 
+#include "platform/image/PngCodec.h"
+
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include <cairo.h>
-
 namespace tools::kine {
 
-namespace {
-
-void writePng(const AtlasPage& page, const std::filesystem::path& file) {
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.width, page.height),
-        &cairo_surface_destroy);
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+void AtlasWriter::writePng(const AtlasPage& page, const std::filesystem::path& file) {
+    platform::image::RgbaImage sheet(page.width, page.height);
     for (const auto& placed : page.placed) {
         const auto& image = *placed.entry.image;
+        const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
         for (int y = 0; y < image.height; ++y) {
-            auto* line = reinterpret_cast<std::uint32_t*>(
-                data + static_cast<std::ptrdiff_t>(placed.y + y) * stride);
-            for (int x = 0; x < image.width; ++x) {
-                const std::uint32_t p = image.pixel(x, y);
-                const std::uint32_t a = p & 0xffu;
-                auto pre = [a](std::uint32_t c) {
-                    return (c * a + 127) / 255;
-                };
-                line[placed.x + x] = a << 24 | pre((p >> 24) & 0xffu) << 16 |
-                                     pre((p >> 16) & 0xffu) << 8 | pre((p >> 8) & 0xffu);
-            }
+            std::memcpy(&sheet.pixels[(static_cast<std::size_t>(placed.y + y) * page.width +
+                                       static_cast<std::size_t>(placed.x)) *
+                                      4],
+                        &image.pixels[static_cast<std::size_t>(y) * rowBytes], rowBytes);
         }
     }
-    cairo_surface_mark_dirty(surface.get());
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    const std::vector<std::uint8_t> png = platform::image::PngCodec::encode(sheet);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }
+
+namespace {
 
 void writeXml(const AtlasPage& page, const std::string& imageName,
               const std::filesystem::path& file) {
@@ -64,6 +57,15 @@ void AtlasWriter::write(const std::vector<AtlasPage>& pages, const std::filesyst
                         const std::filesystem::path& xmlFile) {
     std::filesystem::create_directories(pngFile.parent_path());
     std::filesystem::create_directories(xmlFile.parent_path());
+    // Pages of an earlier export must not linger: a reader takes F.xml over
+    // F0.xml, and numbered pages up to the first gap.
+    for (const auto& stem : {pngFile, xmlFile}) {
+        const char* extension = stem == pngFile ? ".png" : ".xml";
+        std::filesystem::remove(stem.string() + extension);
+        for (int k = 0; std::filesystem::remove(stem.string() + std::to_string(k) + extension);
+             ++k) {
+        }
+    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string suffix = pages.size() == 1 ? "" : std::to_string(i);
         const std::filesystem::path png = pngFile.string() + suffix + ".png";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kine/data/KineClip.h"
-#include "framework/kine/export/KineImage.h"
+#include "framework/kine/data/KineImage.h"
 #include "scene/Scene.h"
 
 #include <filesystem>
@@ -28,6 +28,8 @@ public:
     /// Throws on a scene that cannot be exported or a clip that does not hold together.
     static ExportedScene exportScene(const Scene& scene);
     static void writeAssets(const ExportedScene& exported, const std::filesystem::path& assets);
+    /// Draws each root frame as the editor shows it, into `folder`.
+    static void preview(const Scene& scene, const std::filesystem::path& folder);
 
 private:
     SceneExporter() = delete;

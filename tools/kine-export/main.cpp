@@ -1,5 +1,7 @@
-// mb_kine_export SCENE.xml ASSETS_DIR: exports one animation scene into the
-// asset folder (its ".amf" file and its atlas).
+// mb_kine_export SCENE.xml ASSETS_DIR [--verbose]: exports one animation scene
+// into the asset folder (its ".amf" file and its atlas).
+// mb_kine_export SCENE.xml --preview FOLDER: draws every root frame of the scene
+// straight from the editor model, as <scene>-<frame>.png, to look at the art.
 #include "SceneExporter.h"
 #include "framework/kine/export/KineExporter.h"
 #include "scene/SceneReader.h"
@@ -10,6 +12,15 @@
 
 int main(int argc, char** argv) {
     bool verbose = false;
+    if (argc == 4 && std::strcmp(argv[2], "--preview") == 0) {
+        try {
+            tools::kine::SceneExporter::preview(*tools::kine::SceneReader::read(argv[1]), argv[3]);
+        } catch (const std::exception& error) {
+            std::cerr << "mb_kine_export: " << error.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (argc == 4 && std::strcmp(argv[3], "--verbose") == 0) {
         verbose = true;
     } else if (argc != 3) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/kine/export/KineImage.h"
+#include "framework/kine/data/KineImage.h"
 #include "platform/amf3/Value.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/files/File.h"

@@ -78,6 +78,34 @@ std::int32_t ArrayUtils::countMovesToSameOrder(const Order& list, const Order& t
     return tryEveryMove({list}, getNumberFromIntArray(target), 1, greatest, memo);
 }
 
+std::int32_t ArrayUtils::countMovesToSameOrderFast(const Order& list, const Order& target,
+                                                   int greatest) {
+    if (list.size() != target.size()) {
+        return TOO_MANY_MOVES;
+    }
+    // Patience sorting over the elements' target positions: tails[k] is the
+    // smallest last position of an increasing run of length k + 1.
+    std::vector<bool> placed(target.size(), false);
+    Order tails;
+    for (std::int32_t element : list) {
+        const auto found = std::find(target.begin(), target.end(), element);
+        const auto position = static_cast<std::size_t>(found - target.begin());
+        if (found == target.end() || placed[position]) {
+            return TOO_MANY_MOVES;
+        }
+        placed[position] = true;
+        const auto tail =
+            std::lower_bound(tails.begin(), tails.end(), static_cast<std::int32_t>(position));
+        if (tail == tails.end()) {
+            tails.push_back(static_cast<std::int32_t>(position));
+        } else {
+            *tail = static_cast<std::int32_t>(position);
+        }
+    }
+    const auto moves = static_cast<std::int32_t>(list.size() - tails.size());
+    return moves > 0 && moves > greatest ? TOO_MANY_MOVES : moves;
+}
+
 // Breadth first: every order of `reached` is depth - 1 moves from the start,
 // so the first depth at which the target turns up is the fewest.
 std::int32_t ArrayUtils::tryEveryMove(const std::vector<Order>& reached, std::int32_t targetKey,
@@ -86,20 +114,22 @@ std::int32_t ArrayUtils::tryEveryMove(const std::vector<Order>& reached, std::in
         return TOO_MANY_MOVES;
     }
     std::vector<Order> next;
+    // One scratch order, so that a move that reaches nothing new allocates nothing.
+    Order moved;
     for (const Order& list : reached) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             for (std::size_t j = 0; j < list.size(); ++j) {
                 if (i == j) {
                     continue;
                 }
-                Order moved = list;
+                moved = list;
                 moveElement(moved, i, j);
                 const std::int32_t key = getNumberFromIntArray(moved);
                 if (key == targetKey) {
                     return depth;
                 }
                 if (memo.insert(key).second) {
-                    next.push_back(std::move(moved));
+                    next.push_back(moved);
                 }
             }
         }

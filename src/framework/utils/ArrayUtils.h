@@ -138,6 +138,14 @@ public:
     /// are orders of at most nine positions.
     static std::int32_t countMovesToSameOrder(const Order& list, const Order& target, int greatest);
 
+    /// The same count as countMovesToSameOrder without the search: the
+    /// elements of the longest run of `list` that already stands in the
+    /// target's relative order can stay, and each other element takes one
+    /// move. Any distinct values and lengths; TOO_MANY_MOVES also when the two
+    /// are not orders of the same elements.
+    static std::int32_t countMovesToSameOrderFast(const Order& list, const Order& target,
+                                                  int greatest);
+
     template <typename T>
     static bool areArraysTheSame(const std::vector<T>& a, const std::vector<T>& b) {
         return a == b;

@@ -1,7 +1,7 @@
 #include "game/game/GameData.h"
 
 #include "framework/save/SaveManager.h"
-#include "game/logic/MarcherGenerator.h"
+#include "game/game/PuzzleCheck.h"
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Mapper.h"
@@ -35,8 +35,6 @@ std::shared_ptr<std::vector<std::int32_t>> GameData::currentOrder;
 namespace {
 
 constexpr std::size_t SLOT = 0;
-/// The band has eight slots.
-constexpr std::size_t MAX_MARCHERS = 8;
 /// Copies of damaged slots kept in the backup store.
 constexpr std::size_t MAX_BACKUPS = 5;
 
@@ -68,32 +66,6 @@ std::shared_ptr<std::vector<std::int32_t>> orderFromValue(const amf3::Value& val
         order->push_back(*id);
     }
     return order;
-}
-
-bool holdsValueOrNone(std::int32_t property, std::int32_t value) {
-    return (property == -1 && value == -1) ||
-           logic::MarcherGenerator::isValueOfProperty(property, value);
-}
-
-bool isPlayablePuzzle(const GeneratorResults& puzzle) {
-    if (puzzle.elementSet.empty() || puzzle.elementSet.size() > MAX_MARCHERS) {
-        return false;
-    }
-    for (const logic::Element& marcher : puzzle.elementSet) {
-        if (marcher.properties.size() != logic::MarcherGenerator::PROPERTY_COUNT) {
-            return false;
-        }
-        for (std::size_t p = 0; p < marcher.properties.size(); ++p) {
-            if (!logic::MarcherGenerator::isValueOfProperty(static_cast<std::int32_t>(p),
-                                                            marcher.properties[p])) {
-                return false;
-            }
-        }
-    }
-    return std::all_of(puzzle.ruleSet.begin(), puzzle.ruleSet.end(), [](const logic::Rule& rule) {
-        return logic::MarcherGenerator::isValueOfProperty(rule.propA, rule.valA) &&
-               holdsValueOrNone(rule.propB, rule.valB);
-    });
 }
 
 bool isArrangementOf(const std::vector<std::int32_t>& order, const GeneratorResults& puzzle) {
@@ -197,7 +169,7 @@ void GameData::checkRestoredRun() {
     if (!currentPuzzle) {
         return;
     }
-    if (!isPlayablePuzzle(*currentPuzzle) || !currentOrder ||
+    if (!PuzzleCheck::isPlayable(*currentPuzzle) || !currentOrder ||
         !isArrangementOf(*currentOrder, *currentPuzzle)) {
         platform::Trace::line(
             "GameData: the saved puzzle does not hold together; picking a new one");

@@ -44,10 +44,12 @@ public:
         if (list.empty()) {
             return std::nullopt;
         }
+        // Rotated to the back rather than erased: gcc 12 at -O3 warns wrongly on erase.
         const auto at =
             list.begin() + static_cast<std::ptrdiff_t>(randomIndex(random, list.size()));
-        T element = std::move(*at);
-        list.erase(at);
+        std::rotate(at, std::next(at), list.end());
+        T element = std::move(list.back());
+        list.pop_back();
         return element;
     }
 

@@ -1,6 +1,35 @@
 #include "game/logic/OrderBits.h"
 
+// Counting bits is most of the generator's work. Without a target flag the
+// compiler calls a library routine per word; on x86-64 a copy built for the
+// popcount instruction is picked at load time where the processor has one.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MB_WITH_POPCOUNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define MB_WITH_POPCOUNT
+#endif
+
 namespace game::logic {
+
+namespace {
+
+MB_WITH_POPCOUNT std::size_t countBits(OrderBits::Row words) {
+    std::size_t total = 0;
+    for (std::uint64_t word : words) {
+        total += static_cast<std::size_t>(std::popcount(word));
+    }
+    return total;
+}
+
+MB_WITH_POPCOUNT std::size_t countCommonBits(OrderBits::Row a, OrderBits::Row b) {
+    std::size_t total = 0;
+    for (std::size_t w = 0; w < a.size(); ++w) {
+        total += static_cast<std::size_t>(std::popcount(a[w] & b[w]));
+    }
+    return total;
+}
+
+} // namespace
 
 OrderBits::OrderBits(std::size_t size, bool filled)
     : _words(wordsFor(size), filled ? ~std::uint64_t{0} : 0), _size(size) {
@@ -14,11 +43,7 @@ void OrderBits::clearUnused() {
 }
 
 std::size_t OrderBits::count() const {
-    std::size_t total = 0;
-    for (std::uint64_t word : _words) {
-        total += static_cast<std::size_t>(std::popcount(word));
-    }
-    return total;
+    return countBits(_words);
 }
 
 std::size_t OrderBits::first() const {
@@ -70,11 +95,7 @@ OrderBits& OrderBits::invert() {
 }
 
 std::size_t OrderBits::countCommon(Row row) const {
-    std::size_t total = 0;
-    for (std::size_t w = 0; w < _words.size(); ++w) {
-        total += static_cast<std::size_t>(std::popcount(_words[w] & row[w]));
-    }
-    return total;
+    return countCommonBits(_words, row);
 }
 
 } // namespace game::logic

@@ -5,6 +5,8 @@
 #include "game/logic/RuleMatcher.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace game::logic {
 
@@ -16,7 +18,6 @@ std::int32_t stoppedCount(std::size_t count, std::int32_t stopAfter) {
     return static_cast<std::int32_t>(std::min(count, stop));
 }
 
-/// Everything that decides which orders satisfy a rule.
 std::array<std::int32_t, 8> fieldsOf(const Rule& rule) {
     return {rule.ruleType, rule.inverted, rule.propA,     rule.propB,
             rule.valA,     rule.valB,     rule.isUniqueA, rule.isUniqueB};
@@ -24,7 +25,20 @@ std::array<std::int32_t, 8> fieldsOf(const Rule& rule) {
 
 } // namespace
 
+std::size_t OrderSet::RuleFieldsHash::operator()(const RuleFields& fields) const noexcept {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (std::int32_t field : fields) {
+        hash = (hash ^ static_cast<std::uint32_t>(field)) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 OrderSet OrderSet::everyOrder(std::vector<Element> band, Counting counting) {
+    // 12! is the most orders that a 32-bit count holds.
+    if (band.size() > 12) {
+        throw std::length_error(std::string("a band of ") + std::to_string(band.size()) +
+                                " has too many orders to list");
+    }
     auto shared = std::make_shared<Band>();
     shared->elements = std::move(band);
     shared->marchers = orderOf(shared->elements);

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace game::logic {
@@ -23,7 +23,7 @@ class OrderSet {
 public:
     enum class Counting { Fast, Plain };
 
-    /// Every order of the band, which the set keeps.
+    /// Every order of the band, which the set keeps; at most 12 marchers.
     static OrderSet everyOrder(std::vector<Element> band, Counting counting = Counting::Fast);
 
     const std::vector<Element>& band() const { return _band->elements; }
@@ -46,12 +46,18 @@ public:
     std::optional<Order> firstMatching(const RuleList& rules) const;
 
 private:
+    /// Everything that decides which orders satisfy a rule.
+    using RuleFields = std::array<std::int32_t, 8>;
+    struct RuleFieldsHash {
+        std::size_t operator()(const RuleFields& fields) const noexcept;
+    };
+
     struct Band {
         std::vector<Element> elements;
         Order marchers;
         Counting counting;
         /// Each clue's orders, by the clue's fields; built as clues are counted.
-        std::map<std::array<std::int32_t, 8>, OrderBits> matchCache;
+        std::unordered_map<RuleFields, OrderBits, RuleFieldsHash> matchCache;
     };
 
     OrderSet(std::shared_ptr<Band> band, OrderBits members)

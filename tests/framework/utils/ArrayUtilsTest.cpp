@@ -1,6 +1,7 @@
 #include "framework/utils/ArrayUtils.h"
 
 #include <string>
+#include <unordered_map>
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,85 @@ TEST(ArrayUtils, OrderKeysAndEquality) {
     EXPECT_EQ(ArrayUtils::getNumberFromIntArray({}), 0);
     EXPECT_FALSE(ArrayUtils::areArraysTheSame(Order{1}, Order{1, 2}));
     EXPECT_TRUE(ArrayUtils::areArraysTheSame(Order{}, Order{}));
+}
+
+/// The fewest single moves from every order of n elements to the identity, by
+/// order key, found breadth first from the identity (a move is undone by one
+/// move, so the distance is the same both ways).
+std::unordered_map<std::int32_t, std::int32_t> distancesToIdentity(int n) {
+    std::unordered_map<std::int32_t, std::int32_t> distances{
+        {ArrayUtils::getNumberFromIntArray(identity(n)), 0}};
+    std::vector<Order> frontier = {identity(n)};
+    for (std::int32_t depth = 1; !frontier.empty(); ++depth) {
+        std::vector<Order> next;
+        Order moved;
+        for (const Order& order : frontier) {
+            for (std::size_t from = 0; from < order.size(); ++from) {
+                for (std::size_t to = 0; to < order.size(); ++to) {
+                    moved = order;
+                    const std::int32_t element = moved[from];
+                    moved.erase(moved.begin() + static_cast<std::ptrdiff_t>(from));
+                    moved.insert(moved.begin() + static_cast<std::ptrdiff_t>(to), element);
+                    if (distances.emplace(ArrayUtils::getNumberFromIntArray(moved), depth).second) {
+                        next.push_back(moved);
+                    }
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    return distances;
+}
+
+TEST(ArrayUtils, FastMoveCountAgreesWithTheSearch) {
+    // Every order up to six elements; the search costs too much to run it on
+    // all 5,040 orders of seven, so on every 97th of those.
+    for (int n = 0; n <= 7; ++n) {
+        const Order target = identity(n);
+        Order order = target;
+        int index = 0;
+        do {
+            if (n == 7 && index++ % 97 != 0) {
+                continue;
+            }
+            const std::int32_t fast = ArrayUtils::countMovesToSameOrderFast(order, target, n);
+            ASSERT_EQ(fast, ArrayUtils::countMovesToSameOrder(order, target, n))
+                << "n = " << n << ", order key " << ArrayUtils::getNumberFromIntArray(order);
+            if (fast > 0) {
+                ASSERT_EQ(ArrayUtils::countMovesToSameOrderFast(order, target, fast - 1),
+                          ArrayUtils::TOO_MANY_MOVES);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST(ArrayUtils, FastMoveCountIsTheFewestMovesOnEveryOrderOfSeven) {
+    for (int n = 1; n <= 7; ++n) {
+        const auto distances = distancesToIdentity(n);
+        ASSERT_EQ(distances.size(),
+                  static_cast<std::size_t>(ArrayUtils::getNumberOfPossibleOrdersFromInt(n)));
+        Order order = identity(n);
+        do {
+            ASSERT_EQ(ArrayUtils::countMovesToSameOrderFast(order, identity(n), n),
+                      distances.at(ArrayUtils::getNumberFromIntArray(order)))
+                << "order key " << ArrayUtils::getNumberFromIntArray(order);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST(ArrayUtils, FastMoveCountTakesAnyTargetAndRejectsOtherElements) {
+    // The same moves carry 3 1 4 0 2 to 1 4 0 2 3 and 2 0 3 4 1 to 0 3 4 1 2.
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast({3, 1, 4, 0, 2}, {1, 4, 0, 2, 3}, 5), 1);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrder({3, 1, 4, 0, 2}, {1, 4, 0, 2, 3}, 5), 1);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast({7, 3, 9}, {3, 9, 7}, 3), 1);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast({2, 1, 0}, {2, 1, 0}, 0), 0);
+    const Order mismatched[][2] = {
+        {{0, 1}, {0, 1, 2}},
+        {{0, 0, 1}, {0, 1, 2}},
+        {{0, 1, 3}, {0, 1, 2}},
+    };
+    for (const auto& [list, target] : mismatched) {
+        EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast(list, target, 9),
+                  ArrayUtils::TOO_MANY_MOVES);
+    }
 }

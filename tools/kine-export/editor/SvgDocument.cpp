@@ -1,5 +1,6 @@
 #include "SvgDocument.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <librsvg/rsvg.h>
@@ -42,7 +43,12 @@ SvgDocument::SvgDocument(const std::string& markup, const std::string& origin) {
         g_object_unref(_handle);
         fail(origin, error);
     }
-    _ink = {ink.x, ink.y, ink.width, ink.height};
+    // The picture shows only what lies inside its own width and height.
+    const double left = std::max(ink.x, 0.0), top = std::max(ink.y, 0.0);
+    const double right = std::min(ink.x + ink.width, _width);
+    const double bottom = std::min(ink.y + ink.height, _height);
+    _ink = right > left && bottom > top ? platform::Rectangle{left, top, right - left, bottom - top}
+                                        : platform::Rectangle{};
 }
 
 SvgDocument::~SvgDocument() {

@@ -2,6 +2,7 @@
 
 #include "../editor/SymbolLibrary.h"
 #include "framework/kine/export/KineExportOptions.h"
+#include "platform/geom/Rectangle.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct ExtraTexture {
     std::string name;
     std::string symbol;
     double quality = 1;
+    /// The part of the symbol the texture covers, in its units; empty: its bounds.
+    platform::Rectangle area;
 };
 
 /// One animation's scene file, read: its symbols, the root clip symbol, the

@@ -373,7 +373,9 @@ std::unique_ptr<Scene> SceneReader::read(const std::filesystem::path& file) {
             } else if (kind == "texture") {
                 scene->textures.push_back({node.attribute("name").as_string(),
                                            node.attribute("symbol").as_string(),
-                                           number(node, "quality", 1)});
+                                           number(node, "quality", 1),
+                                           {number(node, "x", 0), number(node, "y", 0),
+                                            number(node, "width", 0), number(node, "height", 0)}});
             } else if (kind == "root") {
                 scene->rootSymbol = node.attribute("symbol").as_string();
             } else if (kind != "options") {

@@ -1,10 +1,10 @@
 #include "framework/kine/control/KineClick.h"
 
 #include "framework/control/MouseControlManager.h"
+#include "framework/kine/control/pointerInPlayer.h"
 #include "framework/kine/player/KinePlayer.h"
 #include "framework/maths/Vector2D.h"
 #include "platform/classic/Stage.h"
-#include "platform/gpu/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ void KineClick::onPress(platform::PointerEvent& event) {
     if (!absorbsMouseEvent || _player == nullptr) {
         return;
     }
-    _mouse = pointerInPlayer({event.stageX, event.stageY});
+    _mouse = pointerInPlayer(*_player, {event.stageX, event.stageY});
     for (const AreaPtr& area : _list) {
         if (area->enabled && hitTest(*area, _mouse)) {
             event.stopImmediatePropagation();
@@ -85,21 +85,6 @@ void KineClick::onMove(platform::PointerEvent&) {
 void KineClick::onRelease(platform::PointerEvent&) {
     _buttonDown = false;
     _justChanged = true;
-}
-
-platform::Point KineClick::pointerInPlayer(platform::Point stagePixels) const {
-    const platform::gpu::DisplayObject& graphic = _player->graphic();
-    const platform::gpu::DisplayObject* top = &graphic;
-    while (top->parent() != nullptr) {
-        top = top->parent();
-    }
-    // Stage pixels are the target's; the GPU stage may stretch its own units onto them.
-    if (const auto* gpuStage = dynamic_cast<const platform::gpu::Stage*>(top)) {
-        platform::Matrix toStage = gpuStage->viewportMatrix();
-        toStage.invert();
-        stagePixels = toStage.transformPoint(stagePixels);
-    }
-    return graphic.globalToLocal(stagePixels);
 }
 
 double KineClick::wrapped(double value, double period) {
@@ -268,7 +253,7 @@ void KineClick::update() {
         return;
     }
     const std::shared_ptr<bool> alive = _alive;
-    const platform::Point local = pointerInPlayer({_stage->mouseX(), _stage->mouseY()});
+    const platform::Point local = pointerInPlayer(*_player, {_stage->mouseX(), _stage->mouseY()});
     _mouse = {wrapped(local.x, wrapX) + offsetX, wrapped(local.y, wrapY) + offsetY};
 
     walkAreas();

@@ -98,7 +98,6 @@ private:
     void onMove(platform::PointerEvent& event);
     void onRelease(platform::PointerEvent& event);
 
-    platform::Point pointerInPlayer(platform::Point stagePixels) const;
     bool hitTest(KineArea& area, platform::Point local) const;
     void show(const KineArea& area, std::int32_t frame);
     void turnOff(KineArea& area);

@@ -3,7 +3,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/kine/data/KineClipValidator.h"
 #include "framework/kine/data/KineFormatError.h"
-#include "framework/kine/export/KineImage.h"
+#include "framework/kine/data/KineImage.h"
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Errors.h"

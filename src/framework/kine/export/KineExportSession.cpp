@@ -2,6 +2,7 @@
 
 #include "framework/kine/export/ExportBitmaps.h"
 #include "framework/kine/export/KineExporter.h"
+#include "framework/maths/MatrixUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,38 +13,7 @@ namespace {
 
 constexpr const char* kFlatImage = "instanceFlatImage";
 
-double scaleX(const platform::Matrix& m) {
-    return std::sqrt(m.a * m.a + m.b * m.b);
-}
-double scaleY(const platform::Matrix& m) {
-    return std::sqrt(m.c * m.c + m.d * m.d);
-}
-
-// Sets an axis length keeping its direction; an axis of length 0 takes the
-// direction of no skew.
-void setScaleX(platform::Matrix& m, double scale) {
-    const double current = scaleX(m);
-    if (current != 0 && !std::isnan(current)) {
-        m.a *= scale / current;
-        m.b *= scale / current;
-    } else {
-        const double skew = std::atan2(m.b, m.a);
-        m.a = std::cos(skew) * scale;
-        m.b = std::sin(skew) * scale;
-    }
-}
-
-void setScaleY(platform::Matrix& m, double scale) {
-    const double current = scaleY(m);
-    if (current != 0 && !std::isnan(current)) {
-        m.c *= scale / current;
-        m.d *= scale / current;
-    } else {
-        const double skew = std::atan2(-m.c, m.d);
-        m.c = -std::sin(skew) * scale;
-        m.d = std::cos(skew) * scale;
-    }
-}
+using framework::MatrixUtils;
 
 platform::Matrix followedBy(platform::Matrix first, const platform::Matrix& then) {
     first.concat(then);
@@ -210,8 +180,8 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
         }
     }
     bool changed = false;
-    const double sx = scaleX(incoming);
-    const double sy = scaleY(incoming);
+    const double sx = MatrixUtils::getScaleX(incoming);
+    const double sy = MatrixUtils::getScaleY(incoming);
     if (sx > image.maxScaleX) {
         image.maxScaleX = sx;
         changed = true;
@@ -290,7 +260,8 @@ void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path
     }
     auto cap = [&](double& maxScale, double content, double limit) {
         if (limit > 0 && maxScale * content > limit) {
-            maxScale = limit / content;
+            // Just under the limit, so that rounding the drawing up stays inside it.
+            maxScale = (limit - 1e-6) / content;
             changed = true;
         }
     };
@@ -325,8 +296,8 @@ void KineExportSession::scalePass() {
                     -image.bounds.x * image.quality * _options.scale * image.maxScaleX + edge;
                 layer.pivotY =
                     -image.bounds.y * image.quality * _options.scale * image.maxScaleY + edge;
-                setScaleX(layer.matrix, scaleX(layer.matrix) / fx);
-                setScaleY(layer.matrix, scaleY(layer.matrix) / fy);
+                MatrixUtils::setScaleX(layer.matrix, MatrixUtils::getScaleX(layer.matrix) / fx);
+                MatrixUtils::setScaleY(layer.matrix, MatrixUtils::getScaleY(layer.matrix) / fy);
             }
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/kine/data/KineClip.h"
+#include "framework/kine/data/KineImage.h"
 #include "framework/kine/export/EditorClip.h"
 #include "framework/kine/export/KineExportOptions.h"
-#include "framework/kine/export/KineImage.h"
 
 #include <functional>
 #include <optional>

@@ -70,7 +70,7 @@ TEST(KineStatePool, HandOutResetsAndReturnReleasesSharedObjects) {
     state->loopingType = 3;
     state->accumulator = 12;
     state->frameLength = 5;
-    state->currentFrameLabel = "x";
+    state->currentFrameLabel = std::string("x");
     state->setFrameListener(4, [listener](const std::string&) {});
     state->completeListener = std::make_shared<const KineCompleteListener>([listener] {});
     state->hasCompleteListener = true;
