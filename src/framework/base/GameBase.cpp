@@ -179,7 +179,7 @@ platform::image::RgbaImage GameBase::captureScreenShot() {
                                                    background, stage);
 }
 
-void GameBase::doSizedScreenshotSequence() {
+void GameBase::doSizedScreenshotSequence(std::span<const ScreenshotSize> sizes) {
     platform::classic::Stage* stage = nativeStage();
     if (stage == nullptr) {
         return;
@@ -190,7 +190,7 @@ void GameBase::doSizedScreenshotSequence() {
         int width, height;
         ~Restore() { stage.dispatchResize(width, height); }
     } restore{*stage, stage->stageWidth(), stage->stageHeight()};
-    for (const ScreenshotSize& size : SCREENSHOT_SIZES) {
+    for (const ScreenshotSize& size : sizes) {
         sizedScreenshot(size);
     }
 }

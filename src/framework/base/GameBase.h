@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace framework {
@@ -49,15 +50,6 @@ public:
 
     virtual void quitGame() {}
 
-    /// Developer tools: one screenshot per device size into "Screens" under
-    /// the application folder, the stage restored afterwards, and a picture
-    /// of the stage as it is now.
-    virtual void doSizedScreenshotSequence();
-    virtual platform::image::RgbaImage captureScreenShot();
-    /// Registers a pointer cursor under `name`, with its hotspot ((0, 0) by default).
-    virtual void addStaticCursor(const platform::image::RgbaImage& bitmap, const std::string& name,
-                                 std::optional<platform::Point> hotspot = std::nullopt);
-
     /// The device sizes of `doSizedScreenshotSequence`.
     struct ScreenshotSize {
         const char* label;
@@ -65,6 +57,17 @@ public:
         int height;
     };
     static const std::array<ScreenshotSize, 6> SCREENSHOT_SIZES;
+
+    /// Developer tools: one screenshot per size as a PNG file in "Screens"
+    /// under the application folder, named by the label and the time, the
+    /// stage restored afterwards (also when a file cannot be written, which
+    /// throws platform::files::FileError); and a picture of the stage now.
+    virtual void
+    doSizedScreenshotSequence(std::span<const ScreenshotSize> sizes = SCREENSHOT_SIZES);
+    virtual platform::image::RgbaImage captureScreenShot();
+    /// Registers a pointer cursor under `name`, with its hotspot ((0, 0) by default).
+    virtual void addStaticCursor(const platform::image::RgbaImage& bitmap, const std::string& name,
+                                 std::optional<platform::Point> hotspot = std::nullopt);
 
 protected:
     void onAddedToStage() override;

@@ -12,6 +12,12 @@ namespace framework {
 
 using kine::KinePlayerController;
 
+GpuGameBase::GpuGameBase(double designedWidth, double designedHeight, double maxWidth,
+                         double maxHeight, bool showBlackBars, bool showCorners,
+                         bool startsFullScreen)
+    : GameBase(designedWidth, designedHeight, maxWidth, maxHeight, showBlackBars, showCorners,
+               startsFullScreen) {}
+
 GpuGameBase::~GpuGameBase() = default;
 
 void GpuGameBase::setupGraphics() {

@@ -22,7 +22,8 @@ namespace framework {
 /// restarts from 0 ms.
 class GpuGameBase : public GameBase {
 public:
-    using GameBase::GameBase;
+    GpuGameBase(double designedWidth, double designedHeight, double maxWidth, double maxHeight,
+                bool showBlackBars = false, bool showCorners = false, bool startsFullScreen = true);
     ~GpuGameBase() override;
 
     /// The GPU layer renders one frame at once, with the classic layer on top.

@@ -26,6 +26,7 @@ public:
     int runningUpdates = 0;
     int resizes = 0;
     std::function<void()> onUpdate;
+    std::function<void()> onResized;
 
     bool loading() const { return static_cast<bool>(_pendingLoad); }
     void finishLoad() { std::exchange(_pendingLoad, nullptr)(); }
@@ -61,6 +62,9 @@ public:
     void onResize() override {
         ++resizes;
         write("onResize");
+        if (onResized) {
+            onResized();
+        }
     }
 
 private:
