@@ -62,7 +62,6 @@ GameBase::~GameBase() {
 
 void GameBase::onAddedToStage() {
     ResizableStage::onAddedToStage();
-    // The sign-in flow publishes its login and logout methods here.
     defineSetupSequence();
     _setupSequence.nextStep();
 }
