@@ -5,6 +5,7 @@
 #include "framework/kine/player/KinePlayer.h"
 #include "framework/screens/KineScreenAssets.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/screens/transitions/FadeTransition.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/headless/HeadlessHost.h"
 
@@ -144,4 +145,33 @@ TEST_F(KineScreenTest, AGpuScreenTakesTouchesOnlyWhileItRuns) {
     host.advance(100);
     EXPECT_EQ(first->graphic.parent(), nullptr);
     EXPECT_TRUE(second->graphic.touchable);
+}
+
+TEST_F(KineScreenTest, AFadeTransitionPlaysOnTheLoopAndEndsTheSwap) {
+    auto first = std::make_shared<GpuScreen>();
+    auto second = std::make_shared<GpuScreen>();
+    manager.pushScreen(first);
+    int finished = 0;
+    manager.onSwapFinish.add(platform::ListenerKey(this), [&] { ++finished; });
+
+    manager.pushScreen(second, std::make_shared<framework::FadeTransition>(0.2));
+    EXPECT_FALSE(first->isRunning);
+    host.advance(48);
+    EXPECT_GT(first->graphic.alpha, 0);
+    EXPECT_LT(first->graphic.alpha, 1);
+    EXPECT_EQ(second->graphic.parent(), nullptr);
+
+    host.advance(96); // past the midpoint: swapped, the new screen fading in
+    EXPECT_EQ(first->graphic.parent(), nullptr);
+    EXPECT_EQ(second->graphic.parent(), &gpuRoot);
+    EXPECT_LT(second->graphic.alpha, 1);
+    EXPECT_FALSE(second->isRunning);
+    EXPECT_EQ(finished, 0);
+
+    host.advance(80);
+    EXPECT_EQ(second->graphic.alpha, 1);
+    EXPECT_TRUE(second->isRunning);
+    EXPECT_EQ(first->graphic.alpha, 1); // ready for its next visit
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(manager.currentOperation(), ScreenManager::NONE);
 }
