@@ -34,6 +34,11 @@ public:
     }
     /// Moves on to `ms` since start.
     void advanceTo(std::int64_t ms) { advance(ms - now()); }
+    /// Moves on to `ms` since start with a single turn there, as after a stall.
+    void jumpTo(std::int64_t ms) {
+        _clock->set(ms);
+        turn();
+    }
 
 private:
     std::shared_ptr<platform::ManualClock> _clock = std::make_shared<platform::ManualClock>();
