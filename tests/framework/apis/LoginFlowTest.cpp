@@ -7,6 +7,7 @@
 #include "framework/apis/local/LocalAPI.h"
 #include "framework/apis/local/LocalAchievements.h"
 #include "platform/store/LocalStore.h"
+#include "platform/trace/Trace.h"
 #include "support/FakeNativeExtensions.h"
 #include "support/ManualTime.h"
 #include "support/TempFolder.h"
@@ -63,8 +64,14 @@ struct Answers {
 
 class LoginFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { API::reset(); }
-    void TearDown() override { API::reset(); }
+    void SetUp() override {
+        API::reset();
+        platform::Trace::setSink([](std::string_view) {});
+    }
+    void TearDown() override {
+        API::reset();
+        platform::Trace::reset();
+    }
 
     LoginServices scripted() { return {api, achievements, nullptr}; }
     bool holderFilled() const { return API::api != nullptr && API::achievements != nullptr; }
@@ -306,8 +313,14 @@ TEST_F(LogoutTest, AnEmptyOrSignedOutHolderIsLeftAlone) {
 /// The whole sign-in as the game runs it, over the Google services and the fake extensions.
 class GoogleSignInTest : public ::testing::Test {
 protected:
-    void SetUp() override { API::reset(); }
-    void TearDown() override { API::reset(); }
+    void SetUp() override {
+        API::reset();
+        platform::Trace::setSink([](std::string_view) {});
+    }
+    void TearDown() override {
+        API::reset();
+        platform::Trace::reset();
+    }
 
     LoginServices google() { return {googleAPI, googleAchievements, googleHighscores}; }
 
