@@ -18,8 +18,7 @@ bool LoginFlow::tryLogin(Callback callback, LoginServices services, std::int64_t
         return false;
     }
     // An empty callback still makes a request that ends with one answer.
-    _pending = callback ? std::move(callback) : [](bool) {
-    };
+    _pending = callback ? std::move(callback) : Callback([](bool) {});
     _timeoutMs = timeoutMs;
     listenTo(services);
     _services = std::move(services);
