@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ HeadlessHost::HeadlessHost(int width, int height, gpu::Renderer& renderer)
 }
 
 HeadlessHost::~HeadlessHost() {
+    // Nothing steps what the app left running once its loop is gone.
+    tween::Tweener::reset();
     Time::reset();
 }
 
