@@ -10,11 +10,15 @@
 namespace testing_support {
 
 /// Installs a manual clock for one test and plays the loop's timing part:
-/// due timeouts, then the tweens, once per millisecond.
+/// due timeouts, then the tweens, once per millisecond. Tweens still running
+/// at the end are dropped.
 class ManualTime {
 public:
     ManualTime() { platform::Time::useClock(_clock); }
-    ~ManualTime() { platform::Time::reset(); }
+    ~ManualTime() {
+        platform::tween::Tweener::reset();
+        platform::Time::reset();
+    }
     ManualTime(const ManualTime&) = delete;
     ManualTime& operator=(const ManualTime&) = delete;
 

@@ -2,25 +2,30 @@
 
 #include "framework/resize/ResizableStage.h"
 #include "platform/trace/Trace.h"
+#include "platform/tween/Tweener.h"
 
 #include <stdexcept>
 
 namespace framework::apis {
 
-using platform::tween::Easing;
+using platform::tween::Ease;
+using platform::tween::Tweener;
+using platform::tween::TweenProperty;
 
 AchievementPopupClassic::AchievementPopupClassic(
     std::shared_ptr<platform::classic::MovieClip> graphic_, int position_, double offX_,
     double offY_)
-    : graphic(std::move(graphic_)), position(position_), offX(offX_), offY(offY_),
-      _fade([this] { return graphic->alpha; }, [this](double alpha) { graphic->alpha = alpha; }) {
+    : graphic(std::move(graphic_)), position(position_), offX(offX_), offY(offY_) {
     if (!graphic) {
         throw std::invalid_argument("AchievementPopupClassic needs a clip");
     }
     graphic->alpha = 0;
     graphic->visible = false;
     graphic->gotoAndStop(1);
-    _fade.to(1, FADE_MS, Easing::quadInOut).to(0, FADE_MS, Easing::quadInOut, HOLD_MS);
+}
+
+AchievementPopupClassic::~AchievementPopupClassic() {
+    Tweener::killTweensOf(this);
 }
 
 void AchievementPopupClassic::display(const std::string& name) {
@@ -45,7 +50,12 @@ void AchievementPopupClassic::showNext() {
     _isDisplaying = true;
     graphic->alpha = 0;
     graphic->visible = true;
-    _fade.play([this] { onBannerDone(); });
+    const TweenProperty alpha([this] { return graphic->alpha; },
+                              [this](double value) { graphic->alpha = value; });
+    Tweener::serial(this,
+                    {{alpha, 1, FADE_SECONDS, Ease::QuadInOut, 0},
+                     {alpha, 0, FADE_SECONDS, Ease::QuadInOut, HOLD_SECONDS}},
+                    [this] { onBannerDone(); });
 }
 
 void AchievementPopupClassic::onBannerDone() {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/classic/MovieClip.h"
-#include "platform/tween/SerialTween.h"
 
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -26,13 +24,14 @@ public:
     static constexpr int BOTTOM_CENTER = 8;
     static constexpr int BOTTOM_RIGHT = 9;
 
-    static constexpr std::int64_t FADE_MS = 1000;
-    static constexpr std::int64_t HOLD_MS = 4000;
+    /// Seconds of the fade in, the hold and the fade out.
+    static constexpr double FADE_SECONDS = 1;
+    static constexpr double HOLD_SECONDS = 4;
 
     /// `graphic` must be a clip; it is made transparent, invisible and stopped at frame 1.
     AchievementPopupClassic(std::shared_ptr<platform::classic::MovieClip> graphic, int position,
                             double offX = 0, double offY = 0);
-    virtual ~AchievementPopupClassic() = default;
+    virtual ~AchievementPopupClassic();
     AchievementPopupClassic(const AchievementPopupClassic&) = delete;
     AchievementPopupClassic& operator=(const AchievementPopupClassic&) = delete;
 
@@ -60,8 +59,6 @@ protected:
 private:
     void onBannerDone();
     void hide();
-
-    platform::tween::SerialTween _fade;
 };
 
 } // namespace framework::apis
