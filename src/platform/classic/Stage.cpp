@@ -12,6 +12,10 @@ void Stage::setMousePosition(double x, double y) {
     _mouseY = y;
 }
 
+void Stage::registerCursor(const std::string& name, image::RgbaImage picture, Point hotspot) {
+    _customCursors[name] = {std::move(picture), hotspot};
+}
+
 void Stage::dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y) {
     setMousePosition(x, y);
     PointerEvent event(x, y);

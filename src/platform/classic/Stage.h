@@ -2,8 +2,11 @@
 
 #include "platform/classic/DisplayObjectContainer.h"
 #include "platform/events/StageEvents.h"
+#include "platform/geom/Point.h"
+#include "platform/image/RgbaImage.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace platform::gpu {
@@ -55,8 +58,16 @@ public:
     double mouseY() const { return _mouseY; }
     void setMousePosition(double x, double y);
 
-    /// The pointer cursor by name: "auto" or "button".
+    /// The pointer cursor by name: "auto", "button" or a registered one.
     std::string cursor = "auto";
+    /// A picture shown as the pointer, with the pixel that points.
+    struct CustomCursor {
+        image::RgbaImage picture;
+        Point hotspot;
+    };
+    /// Makes `name` a cursor of its own; a name given again gets the new picture.
+    void registerCursor(const std::string& name, image::RgbaImage picture, Point hotspot);
+    const std::map<std::string, CustomCursor>& customCursors() const { return _customCursors; }
     bool pointerVisible = true;
 
     /// The GPU layer's stage under this one, drawn first; set by the host.
@@ -73,6 +84,7 @@ private:
     int _height = 0;
     double _mouseX = 0;
     double _mouseY = 0;
+    std::map<std::string, CustomCursor> _customCursors;
 };
 
 } // namespace platform::classic

@@ -22,6 +22,8 @@ public:
     double stageHeight;
     /// 0xRRGGBB the target is cleared to before drawing.
     std::uint32_t colour = 0x000000;
+    /// The longest texture side the host's renderer takes; 0 when it tells none.
+    int maxTextureSize = 0;
 
     /// From stage coordinates to target pixels.
     Matrix viewportMatrix() const;

@@ -2,6 +2,7 @@
 
 #include "platform/gameinput/GameInput.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ HeadlessHost::HeadlessHost(int width, int height, gpu::Renderer& renderer)
 
 HeadlessHost::~HeadlessHost() {
     GameInput::reset();
+    // Nothing steps what the app left running once its loop is gone.
+    tween::Tweener::reset();
     Time::reset();
 }
 

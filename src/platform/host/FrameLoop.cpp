@@ -5,11 +5,14 @@
 #include "platform/gameinput/GameInput.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
 
 namespace platform {
 
 FrameLoop::FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer)
-    : _stage(stage), _gpuStage(gpuStage), _renderer(renderer), _classicLayer(stage) {}
+    : _stage(stage), _gpuStage(gpuStage), _renderer(renderer), _classicLayer(stage) {
+    stepTweens.add(ListenerKey(this), [] { tween::Tweener::step(); });
+}
 
 bool FrameLoop::turn(std::span<const HostEvent> events) {
     for (const HostEvent& event : events) {

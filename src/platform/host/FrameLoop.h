@@ -34,7 +34,7 @@ public:
     bool quitRequested() const { return _quit; }
 
     /// Dispatched each turn after the timeouts and before the frame event;
-    /// the tween layer steps here.
+    /// the loop's own first listener steps the tweens (`tween::Tweener`).
     Signal<> stepTweens;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/sound/SoundSystem.h"
 #include "platform/trace/Trace.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::sdl {
@@ -13,6 +14,28 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// The cursor of that name: one the app registered, or the system's hand
+/// ("button") or arrow. Null when SDL cannot make it.
+SDL_Cursor* createCursor(const classic::Stage& stage, const std::string& name) {
+    const auto custom = stage.customCursors().find(name);
+    if (custom == stage.customCursors().end() || custom->second.picture.isEmpty()) {
+        return SDL_CreateSystemCursor(name == "button" ? SDL_SYSTEM_CURSOR_HAND
+                                                       : SDL_SYSTEM_CURSOR_ARROW);
+    }
+    const classic::Stage::CustomCursor& cursor = custom->second;
+    image::RgbaImage pixels = cursor.picture; // SDL wants writable pixels
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width, pixels.height, 32,
+                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Cursor* made = SDL_CreateColorCursor(surface, static_cast<int>(cursor.hotspot.x),
+                                             static_cast<int>(cursor.hotspot.y));
+    SDL_FreeSurface(surface);
+    return made;
 }
 
 } // namespace
@@ -53,6 +76,10 @@ SdlHost::SdlHost(const Options& options)
     _gpuStage.viewport = {0, 0, double(size.width), double(size.height)};
     _gpuStage.stageWidth = size.width;
     _gpuStage.stageHeight = size.height;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_sdlRenderer.get(), &info) == 0) {
+        _gpuStage.maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
+    }
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0 &&
         dpi > 0) {
@@ -134,8 +161,7 @@ void SdlHost::run() {
 void SdlHost::applyStageRequests() {
     if (_stage.cursor != _appliedCursor) {
         _appliedCursor = _stage.cursor;
-        _cursor.reset(SDL_CreateSystemCursor(_appliedCursor == "button" ? SDL_SYSTEM_CURSOR_HAND
-                                                                        : SDL_SYSTEM_CURSOR_ARROW));
+        _cursor.reset(createCursor(_stage, _appliedCursor));
         if (_cursor) {
             SDL_SetCursor(_cursor.get());
         }

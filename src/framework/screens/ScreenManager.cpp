@@ -1,0 +1,244 @@
+#include "framework/screens/ScreenManager.h"
+
+#include "framework/audio/Audio.h"
+#include "framework/screens/screens/AbstractScreen.h"
+#include "framework/screens/transitions/AbstractTransition.h"
+#include "framework/utils/FrameTime.h"
+#include "platform/time/Time.h"
+
+namespace framework {
+
+ScreenManager::ScreenManager() = default;
+
+ScreenManager::~ScreenManager() {
+    *_alive = false;
+}
+
+void ScreenManager::resetStatics() {
+    screenWidth = 0;
+    screenHeight = 0;
+}
+
+AbstractScreen* ScreenManager::screenBelow() const {
+    return _stack.size() >= 2 ? _stack[_stack.size() - 2].get() : nullptr;
+}
+
+void ScreenManager::pushScreen(ScreenPtr screen, TransitionPtr transition, bool showScreen,
+                               bool overlap) {
+    if (!screen) {
+        return;
+    }
+    _stack.push_back(screen);
+    if (showScreen) {
+        requestSwap({PUSH, std::move(screen), std::move(transition), overlap});
+    }
+}
+
+void ScreenManager::replaceScreen(ScreenPtr screen, TransitionPtr transition, bool showScreen,
+                                  bool overlap) {
+    if (!screen) {
+        return;
+    }
+    if (_stack.empty()) {
+        _stack.push_back(screen);
+    } else {
+        _stack.back() = screen;
+    }
+    if (showScreen) {
+        requestSwap({REPLACE, std::move(screen), std::move(transition), overlap});
+    }
+}
+
+void ScreenManager::popScreen(TransitionPtr transition, bool showScreen, bool overlap) {
+    if (_stack.empty()) {
+        return;
+    }
+    _stack.pop_back();
+    if (showScreen) {
+        requestSwap(
+            {POP, _stack.empty() ? nullptr : _stack.back(), std::move(transition), overlap});
+    }
+}
+
+void ScreenManager::removeScreenBelow() {
+    if (_stack.size() < 2) {
+        return;
+    }
+    const auto below = _stack.end() - 2;
+    const ScreenPtr screen = *below;
+    _stack.erase(below);
+    // A screen that does not run in the background was unloaded when it was covered.
+    if (screen->runInBackground) {
+        screen->unload();
+    }
+}
+
+void ScreenManager::requestSwap(SwapRequest request) {
+    if (_swapping) {
+        _waitingSwaps.push_back(std::move(request));
+        return;
+    }
+    startSwap(std::move(request));
+}
+
+void ScreenManager::startSwap(SwapRequest request) {
+    _swapping = true;
+    _operation = request.operation;
+    if (request.screen) {
+        request.screen->screenManager = this;
+    }
+    onSwapStart.dispatch();
+    if (request.transition) {
+        _currentTransition = request.transition;
+        _currentTransition->screenManager = this;
+        _currentTransition->play(_currentScreen, std::move(request.screen));
+        return;
+    }
+    swapTo(std::move(request.screen), false, request.overlap, true, [this] { finishTransition(); });
+}
+
+bool ScreenManager::loadsOnSwap(const AbstractScreen& screen) {
+    return screen.shouldLoad && !screen.runInBackground;
+}
+
+void ScreenManager::retire(AbstractScreen& screen, AbstractScreen* other) {
+    screen.removeFromDisplay();
+    screen.exitFinish(other);
+    if (loadsOnSwap(screen)) {
+        screen.unload();
+    }
+    screen.screenManager = nullptr;
+}
+
+void ScreenManager::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bool inFront,
+                           Continuation continuation) {
+    _previousScreen = std::move(_currentScreen);
+    _currentScreen = std::move(screen);
+    _continuation = std::move(continuation);
+    _inTransition = inTransition;
+    _overlap = overlap;
+    _inFront = inFront;
+    _awaitedLoad = 0;
+
+    // Both stay alive through the hooks below, whatever the hooks do to the stack.
+    const ScreenPtr previous = _previousScreen;
+    const ScreenPtr current = _currentScreen;
+    if (previous) {
+        if (!inTransition) {
+            previous->exitStart(current.get());
+            previous->isRunning = false;
+        }
+        if (!overlap) {
+            retire(*previous, current.get());
+        }
+    }
+    if (!current) {
+        onScreenLoaded();
+        return;
+    }
+    current->addToDisplay(inFront);
+    if (!loadsOnSwap(*current)) {
+        onScreenLoaded();
+        return;
+    }
+    const std::uint64_t load = _awaitedLoad = ++_loadSerial;
+    current->onLoadCallback = [this, alive = std::weak_ptr<bool>(_alive), load] {
+        // Only the first answer to the load awaited counts: a repeated one, or
+        // one from a screen that `clear` took off, answers into nothing.
+        if (!alive.expired() && load == _awaitedLoad) {
+            _awaitedLoad = 0;
+            onScreenLoaded();
+        }
+    };
+    current->load();
+}
+
+void ScreenManager::onScreenLoaded() {
+    const ScreenPtr previous = _previousScreen;
+    const ScreenPtr current = _currentScreen;
+    if (current) {
+        current->enterStart(previous.get());
+    }
+    if (!_inTransition) {
+        // Overlap: the old screen stayed shown until now.
+        if (previous && previous->screenManager != nullptr) {
+            retire(*previous, current.get());
+        }
+        if (current) {
+            current->enterFinish(previous.get());
+            current->isRunning = true;
+        }
+    }
+    if (_continuation) {
+        const Continuation continuation = std::move(_continuation);
+        _continuation = nullptr;
+        continuation();
+    }
+}
+
+void ScreenManager::finishTransition() {
+    onSwapFinish.dispatch();
+    _previousScreen = nullptr;
+    _operation = NONE;
+    _swapping = false;
+    if (_waitingSwaps.empty()) {
+        return;
+    }
+    // The next swap starts from a fresh turn, not inside the hooks that ended this one.
+    platform::Time::post([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (alive.expired() || _swapping || _waitingSwaps.empty()) {
+            return;
+        }
+        SwapRequest next = std::move(_waitingSwaps.front());
+        _waitingSwaps.pop_front();
+        startSwap(std::move(next));
+    });
+}
+
+void ScreenManager::update() {
+    FrameTime::update();
+    Audio::update(FrameTime::timeDiffNum());
+    callShownScreens(&AbstractScreen::update);
+}
+
+void ScreenManager::onResize() {
+    callShownScreens(&AbstractScreen::onResize);
+}
+
+void ScreenManager::callShownScreens(void (AbstractScreen::*hook)()) {
+    // Held here, so a screen may pop itself from its own hook.
+    const ScreenPtr previous = _previousScreen;
+    const ScreenPtr current = _currentScreen;
+    if (previous) {
+        (*previous.*hook)();
+    }
+    if (current) {
+        (*current.*hook)();
+    }
+}
+
+void ScreenManager::clear() {
+    if (const ScreenPtr current = _currentScreen) {
+        current->exitStart(nullptr);
+        current->isRunning = false;
+        current->exitFinish(nullptr);
+        if (current->shouldLoad) {
+            current->unload();
+        }
+        current->removeFromDisplay();
+        current->screenManager = nullptr;
+    }
+    _currentScreen = nullptr;
+    _previousScreen = nullptr;
+    _stack.clear();
+    _waitingSwaps.clear();
+    _currentTransition = nullptr;
+    _continuation = nullptr;
+    _operation = NONE;
+    _swapping = false;
+    _awaitedLoad = 0;
+    display.clearClassic();
+    display.clearGpu();
+}
+
+} // namespace framework

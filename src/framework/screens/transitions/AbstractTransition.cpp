@@ -1,0 +1,60 @@
+#include "framework/screens/transitions/AbstractTransition.h"
+
+#include "framework/screens/ScreenManager.h"
+#include "framework/screens/screens/AbstractScreen.h"
+
+namespace framework {
+
+void AbstractTransition::play(ScreenPtr from, ScreenPtr to) {
+    _fromScreen = std::move(from);
+    _toScreen = std::move(to);
+    if (_fromScreen) {
+        _fromScreen->exitStart(_toScreen.get());
+        _fromScreen->isRunning = false;
+    }
+}
+
+void AbstractTransition::updateFrom() {
+    if (_fromScreen) {
+        _fromScreen->transitionUpdate();
+    }
+}
+
+void AbstractTransition::updateTo() {
+    if (_toScreen) {
+        _toScreen->transitionUpdate();
+    }
+}
+
+void AbstractTransition::swap() {
+    swapTo(_toScreen, true, _overlap, _inFront);
+}
+
+void AbstractTransition::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bool inFront) {
+    if (screenManager != nullptr) {
+        screenManager->swapTo(std::move(screen), inTransition, overlap, inFront,
+                              [this] { continueTransition(); });
+    }
+}
+
+void AbstractTransition::onTransitionComplete() {
+    if (screenManager == nullptr) {
+        return;
+    }
+    if (_overlap && _fromScreen && _fromScreen->screenManager != nullptr) {
+        screenManager->retire(*_fromScreen, _toScreen.get());
+    }
+    if (_toScreen) {
+        _toScreen->enterFinish(_fromScreen.get());
+        _toScreen->isRunning = true;
+    }
+    finishTransition();
+}
+
+void AbstractTransition::finishTransition() {
+    if (screenManager != nullptr) {
+        screenManager->finishTransition();
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,50 @@
+#include "platform/classic/MovieClip.h"
+
+namespace platform::classic {
+
+MovieClip::~MovieClip() {
+    // The content leaves this container while it is still whole.
+    removeChildren();
+}
+
+int MovieClip::addFrame(std::unique_ptr<DisplayObject> content, std::string label) {
+    _frames.push_back(Frame{std::move(content), std::move(label)});
+    if (_current == 0) {
+        gotoAndStop(1);
+    }
+    return totalFrames();
+}
+
+std::string_view MovieClip::currentLabel() const {
+    return _current == 0 ? std::string_view{} : _frames[_current - 1].label;
+}
+
+int MovieClip::frameOf(std::string_view label) const {
+    if (label.empty()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < _frames.size(); ++i) {
+        if (_frames[i].label == label) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+bool MovieClip::gotoAndStop(int frame) {
+    if (frame < 1 || frame > totalFrames()) {
+        return false;
+    }
+    _current = frame;
+    removeChildren();
+    if (DisplayObject* content = _frames[frame - 1].content.get()) {
+        addChild(*content);
+    }
+    return true;
+}
+
+bool MovieClip::gotoAndStop(std::string_view label) {
+    return gotoAndStop(frameOf(label));
+}
+
+} // namespace platform::classic
