@@ -52,7 +52,7 @@ void QVConfig::reset() {
     API_FRAME = 1;
     gotoStore = openURL;
     gotoWebsite = openURL;
-    quitApp = [] { requestQuit(); };
+    quitApp = requestQuit;
     startTime.setValue(60000);
     plusTime.setValue(30);
 }

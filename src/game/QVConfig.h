@@ -49,8 +49,10 @@ public:
     static inline LinkOpener gotoStore = openURL;
     /// Opens the info box's web links; replaceable by tests.
     static inline LinkOpener gotoWebsite = openURL;
+    /// Asks the desktop host to end the program.
+    static void requestQuit();
     /// Leaves the app; replaceable by tests.
-    static inline std::function<void()> quitApp = [] { requestQuit(); };
+    static inline std::function<void()> quitApp = requestQuit;
 
     /// Milliseconds on the hard-mode clock at the start of a hard run.
     static framework::CryptInt startTime;
@@ -65,7 +67,6 @@ public:
     static void reset();
 
 private:
-    static void requestQuit();
     static bool hasYetToAchieve(const std::string& name);
 };
 
