@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/apis/LoginFlow.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/sequence/Sequence.h"
 #include "platform/geom/Point.h"
@@ -83,6 +84,11 @@ protected:
     virtual void setupScreenManager();
     /// Registers the achievements after each sign-in; empty here.
     virtual void createAchievements() {}
+    /// Signs in to `_api` and loads `_achievements`, then fills the API
+    /// holder; published as `apis::API::loginMethod` (see apis::LoginFlow).
+    virtual bool tryLogin(apis::API::LoginCallback callback);
+    /// Falls back to the offline services; published as `apis::API::logoutMethod`.
+    virtual void logoutFromAPI();
 
     /// Fits the screens and the classic layer to the stage.
     virtual void onResize();
@@ -96,11 +102,19 @@ protected:
 
     std::unique_ptr<ScreenManager> _screenManager;
     Sequence _setupSequence;
+    /// The online-service objects that the game's `setupAPI` creates; any may be null.
+    std::shared_ptr<apis::AbstractAPI> _api;
+    std::shared_ptr<apis::AbstractAchievements> _achievements;
+    std::shared_ptr<apis::AbstractHighscores> _highscores;
     /// Milliseconds a sign-in may take.
     int _loginTimeoutTime = 10000;
 
 private:
     void onEnterFrame();
+
+    apis::LoginFlow _loginFlow{[this] {
+        createAchievements();
+    }};
     void sizedScreenshot(const ScreenshotSize& size);
 };
 
