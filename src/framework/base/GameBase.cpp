@@ -93,6 +93,15 @@ void GameBase::setupAPI() {
     _setupSequence.nextStep();
 }
 
+bool GameBase::tryLogin(apis::API::LoginCallback callback) {
+    return _loginFlow.tryLogin(std::move(callback), {_api, _achievements, _highscores},
+                               _loginTimeoutTime);
+}
+
+void GameBase::logoutFromAPI() {
+    _loginFlow.logoutFromAPI();
+}
+
 void GameBase::onScreenSizeSet() {
     ResizableStage::onScreenSizeSet();
     _setupSequence.nextStep();
@@ -126,15 +135,6 @@ void GameBase::setupScreenManager() {
                                          [this](platform::Event&) { onEnterFrame(); });
     onResize();
     resize.add(platform::ListenerKey(this, RESIZE), [this] { onResize(); });
-}
-
-bool GameBase::tryLogin(apis::API::LoginCallback callback) {
-    return _loginFlow.tryLogin(std::move(callback), {_api, _achievements, _highscores},
-                               _loginTimeoutTime);
-}
-
-void GameBase::logoutFromAPI() {
-    _loginFlow.logoutFromAPI();
 }
 
 void GameBase::onEnterFrame() {
