@@ -137,15 +137,6 @@ void GameBase::setupScreenManager() {
     resize.add(platform::ListenerKey(this, RESIZE), [this] { onResize(); });
 }
 
-bool GameBase::tryLogin(apis::API::LoginCallback callback) {
-    return _loginFlow.tryLogin(std::move(callback), {_api, _achievements, _highscores},
-                               _loginTimeoutTime);
-}
-
-void GameBase::logoutFromAPI() {
-    _loginFlow.logoutFromAPI();
-}
-
 void GameBase::onEnterFrame() {
     if (_screenManager) {
         _screenManager->update();
