@@ -2,9 +2,9 @@
 
 #include "framework/apis/API.h"
 
-#include <SDL.h>
-
 #include <array>
+
+#include <SDL.h>
 
 namespace game {
 
