@@ -9,7 +9,6 @@
 #include "framework/save/SaveManager.h"
 #include "framework/save/SharedObjectSaveMethod.h"
 #include "framework/screens/ScreenManager.h"
-#include "framework/screens/screens/KineScreen.h"
 #include "framework/texture/TextureManager.h"
 #include "framework/utils/ArrayUtils.h"
 #include "framework/utils/CryptInt.h"
@@ -17,6 +16,7 @@
 #include "game/audio/QVMusic.h"
 #include "game/audio/QVSfx.h"
 #include "game/game/PuzzleClasses.h"
+#include "game/screens/GameplayScreen.h"
 #include "platform/classic/Stage.h"
 #include "platform/events/KeyCode.h"
 #include "platform/trace/Trace.h"
@@ -88,9 +88,7 @@ void QVGame::setupScreenManager() {
 }
 
 void QVGame::firstScreen() {
-    auto screen = std::make_shared<framework::KineScreen>("gameplayScreen");
-    screen->shouldLoad = true;
-    _screenManager->pushScreen(std::move(screen));
+    _screenManager->pushScreen(std::make_shared<GameplayScreen>(&onBack));
 }
 
 bool QVGame::isBackKey(unsigned keyCode) {
