@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 
 #include "framework/audio/Audio.h"
+#include "framework/control/ControlManager.h"
 #include "platform/files/AppFolders.h"
 
 #include <filesystem>
@@ -44,7 +45,9 @@ DesktopApp::DesktopApp(const platform::sdl::SdlHost::Options& options)
 
 DesktopApp::~DesktopApp() {
     _game.reset();
-    // The tracks' sounds go before the host closes the audio device.
+    // The input managers let go of the stage, and the tracks' sounds go
+    // before the host closes the audio device.
+    framework::ControlManager::reset();
     framework::Audio::reset();
 }
 
