@@ -28,6 +28,7 @@ void GameplayFixture::start() {
     KinePlayerController::resetTime();
     _game = std::make_unique<ScreenGame>(onBack);
     host.stage().addChild(*_game);
+    host.resize(1280, 720); // a restarted app hears its first size too
     host.turn();
     ASSERT_NE(_game->screen, nullptr);
     // Atlases load in slices over frames; the first page follows.
