@@ -706,7 +706,14 @@ void GameplayScreen::onMoveMade() {
 }
 
 void GameplayScreen::walkOn(bool thenTitle) {
-    _band->walkOn([this, thenTitle] { setPage(thenTitle ? PAGE_TITLE : PAGE_GAME); });
+    _band->walkOn([this, thenTitle] {
+        // A resumed run can fail while its band walks on (the hard clock
+        // already runs): the failure sequence owns the pages from then on.
+        if (_currentPage == PAGE_FAILURE || _currentPage == PAGE_END) {
+            return;
+        }
+        setPage(thenTitle ? PAGE_TITLE : PAGE_GAME);
+    });
 }
 
 void GameplayScreen::startNextPuzzle() {

@@ -348,3 +348,27 @@ TEST_F(GameplayScreenTest, ARestartResumesTheRunWithItsArrangementAndMoves) {
     wait(2000); // the band has walked on
     EXPECT_TRUE(drag().enabled);
 }
+
+TEST_F(GameplayScreenTest, AResumedHardRunThatRunsOutWhileWalkingOnStaysEnded) {
+    start();
+    GameData::gamesPlayed.setValue(1);
+    GameData::currentMode.setValue(GameData::MODE_HARD);
+    GameData::currentTime.setValue(500);
+    game::PuzzlePicker::pickNextPuzzle();
+    GameData::save();
+    stop();
+
+    start();
+    std::vector<std::int32_t> pages;
+    for (int i = 0; i < 160 && currentPage() != GameplayScreen::PAGE_END; ++i) {
+        if (pages.empty() || pages.back() != currentPage()) {
+            pages.push_back(currentPage());
+        }
+        wait(50);
+    }
+    pages.push_back(currentPage());
+    EXPECT_EQ(pages,
+              (std::vector<std::int32_t>{GameplayScreen::PAGE_GAME, GameplayScreen::PAGE_FAILURE,
+                                         GameplayScreen::PAGE_END}));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+}
