@@ -51,6 +51,7 @@ GameBase::GameBase(double designedWidth, double designedHeight, double maxWidth,
 }
 
 GameBase::~GameBase() {
+    apis::API::withdrawLoginMethods(this);
     resize.remove(platform::ListenerKey(this, RESIZE));
     if (platform::classic::Stage* stage = nativeStage()) {
         stage->events.enterFrame.remove(platform::ListenerKey(this, FRAME));
@@ -62,6 +63,10 @@ GameBase::~GameBase() {
 
 void GameBase::onAddedToStage() {
     ResizableStage::onAddedToStage();
+    // A holder prepared beforehand keeps its own methods.
+    apis::API::publishLoginMethods(
+        this, [this](apis::API::LoginCallback callback) { return tryLogin(std::move(callback)); },
+        [this] { logoutFromAPI(); });
     defineSetupSequence();
     _setupSequence.nextStep();
 }
@@ -86,6 +91,15 @@ void GameBase::init() {
 
 void GameBase::setupAPI() {
     _setupSequence.nextStep();
+}
+
+bool GameBase::tryLogin(apis::API::LoginCallback callback) {
+    return _loginFlow.tryLogin(std::move(callback), {_api, _achievements, _highscores},
+                               _loginTimeoutTime);
+}
+
+void GameBase::logoutFromAPI() {
+    _loginFlow.logoutFromAPI();
 }
 
 void GameBase::onScreenSizeSet() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/apis/LoginFlow.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/sequence/Sequence.h"
 #include "platform/geom/Point.h"
@@ -81,8 +82,13 @@ protected:
     virtual void setupAssets();
     virtual void setupAudio();
     virtual void setupScreenManager();
-    /// Registers the achievements after each sign-in; empty here.
+    /// Registers the achievements before each achievements load of the sign-in; empty here.
     virtual void createAchievements() {}
+    /// Signs in with the game's service objects; published as `API::loginMethod`.
+    /// False, never answering, while a request is pending (see apis::LoginFlow).
+    virtual bool tryLogin(apis::API::LoginCallback callback);
+    /// Falls back to the offline services; published as `API::logoutMethod`.
+    virtual void logoutFromAPI();
 
     /// Fits the screens and the classic layer to the stage.
     virtual void onResize();
@@ -96,11 +102,18 @@ protected:
 
     std::unique_ptr<ScreenManager> _screenManager;
     Sequence _setupSequence;
-    /// Milliseconds a sign-in may take.
+    /// The online-service objects, made by the game's `setupAPI`; any may be null.
+    std::shared_ptr<apis::AbstractAPI> _api;
+    std::shared_ptr<apis::AbstractAchievements> _achievements;
+    std::shared_ptr<apis::AbstractHighscores> _highscores;
+    /// Milliseconds each stage of a sign-in may take.
     int _loginTimeoutTime = 10000;
 
 private:
     void onEnterFrame();
+    apis::LoginFlow _loginFlow{[this] {
+        createAchievements();
+    }};
     void sizedScreenshot(const ScreenshotSize& size);
 };
 

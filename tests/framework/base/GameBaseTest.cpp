@@ -1,3 +1,4 @@
+#include "framework/apis/API.h"
 #include "framework/audio/AudioFixture.h"
 #include "framework/base/StartSprite.h"
 #include "framework/base/TestGame.h"
@@ -43,6 +44,7 @@ protected:
         KinePlayerController::resetTime();
     }
     ~GameBaseTest() override {
+        framework::apis::API::reset();
         framework::AssetManager::reset();
         framework::TextureManager::reset();
         framework::kine::KineClick::resetStatics();
@@ -261,4 +263,28 @@ TEST_F(GameBaseTest, MaxTextureSizeFollowsTheRenderer) {
         host.gpuStage().maxTextureSize = limit;
         EXPECT_EQ(game.maxTextureSize(), size) << limit;
     }
+}
+
+TEST_F(GameBaseTest, TheAppPublishesItsSignInUnlessTheHolderHasOne) {
+    {
+        TestGame game;
+        host.stage().addChild(game);
+        ASSERT_TRUE(framework::apis::API::loginMethod);
+        std::vector<bool> answers;
+        // No service object: answered false at once.
+        EXPECT_TRUE(framework::apis::API::loginMethod([&](bool ok) { answers.push_back(ok); }));
+        EXPECT_EQ(answers, std::vector<bool>{false});
+    }
+    EXPECT_FALSE(framework::apis::API::loginMethod); // withdrawn with the app
+
+    bool prepared = false;
+    framework::apis::API::loginMethod = [&](framework::apis::API::LoginCallback) {
+        return prepared = true;
+    };
+    framework::apis::API::logoutMethod = [] {
+    };
+    TestGame game;
+    host.stage().addChild(game);
+    framework::apis::API::loginMethod(nullptr);
+    EXPECT_TRUE(prepared);
 }
