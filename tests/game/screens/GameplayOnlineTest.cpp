@@ -30,7 +30,8 @@ class GameplayOnlineTest : public GameplayFixture {
 protected:
     /// The app started with the test's sign-in in the holder.
     void startSignedOut() {
-        API::logoutMethod = [] {}; // a holder with both methods keeps them
+        API::logoutMethod = [] {
+        }; // a holder with both methods keeps them
         API::loginMethod = [this](API::LoginCallback callback) {
             ++requests;
             if (pending) {

@@ -372,3 +372,83 @@ TEST_F(GameplayScreenTest, AResumedHardRunThatRunsOutWhileWalkingOnStaysEnded) {
                                          GameplayScreen::PAGE_END}));
     EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
 }
+
+TEST_F(GameplayScreenTest, EachClueKindPicksItsPostFrames) {
+    using game::logic::Element;
+    using game::logic::Rule;
+    start();
+    playToGamePage();
+    struct Case {
+        Rule rule;
+        std::int32_t poster, yesNo, location, subject;
+        bool subjectShown;
+    };
+    // Marchers: a tail (29) on two of them, one lion (7).
+    const std::vector<Element> marchers = {Element({6, 17, 24, 29, 32, 35}),
+                                           Element({7, 16, 25, 30, 33, 36}),
+                                           Element({12, 20, 27, 29, 31, 34})};
+    const Case cases[] = {
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 0, 6, 7), 1, 1, 1, 2, true},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 3, 6, 29), 1, 1, 2, 24, true},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, true, 0, 0, 7, 6), 2, 1, 5, 1, true},
+        {Rule(Rule::A_DIRECTLY_TO_THE_LEFT_OF_B, true, 0, 0, 6, 7), 1, 2, 10, 2, true},
+        {Rule(Rule::A_DIRECTLY_TO_THE_RIGHT_OF_B, false, 0, 1, 6, 16), 1, 1, 9, 12, true},
+        {Rule(Rule::A_NEXT_TO_B, false, 0, 0, 12, 7), 7, 1, 11, 2, true},
+        {Rule(Rule::A_NEXT_TO_B, true, 0, 3, 6, 29), 1, 2, 14, 24, true},
+        {Rule(Rule::A_ON_FAR_LEFT, false, 0, -1, 12, -1), 7, 1, 15, 0, false},
+        {Rule(Rule::A_ON_FAR_RIGHT, true, 0, -1, 7, -1), 2, 2, 16, 0, false},
+    };
+    std::vector<Rule> rules;
+    for (const Case& c : cases) {
+        rules.push_back(c.rule);
+    }
+    feed().setPosts(std::make_shared<game::logic::GeneratorResults>(rules, marchers));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].rule.prettyPrint());
+        feed().setPostsPos(static_cast<std::int32_t>(i));
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.poster"), cases[i].poster);
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.yesNo"), cases[i].yesNo);
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.location"), cases[i].location);
+        EXPECT_EQ(page().getVisible("posts.post1.subject"), cases[i].subjectShown);
+        if (cases[i].subjectShown) {
+            EXPECT_EQ(page().getCurrentFrame("posts.post1.subject"), cases[i].subject);
+        }
+        EXPECT_FALSE(page().getVisible("posts.post1.marks"));
+    }
+    // The feed wraps: the last clue is followed by the first.
+    EXPECT_EQ(page().getCurrentFrame("posts.post2.poster"), cases[0].poster);
+}
+
+TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
+    start();
+    playToGamePage();
+    viewAllClues();
+    misplace();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+
+    tapArea(-400, 250, 250, 100); // "try hard"
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    ASSERT_EQ(GameData::currentMode.value(), GameData::MODE_HARD);
+    viewAllClues();
+    solve();
+    const auto moves = GameData::currentMoves.value();
+    const auto before = GameData::currentTime.value();
+    march();
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+    // The clock ran on while the button was held.
+    EXPECT_NEAR(GameData::currentTime.value(), before + 30000 - std::min(moves, 10) * 1000, 100);
+    EXPECT_EQ(GameData::currentWhistles.value(), 0); // hard mode earns none
+    EXPECT_TRUE(page().getVisible("timeBonus"));
+    EXPECT_FALSE(page().getVisible("bonusWhistle"));
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
+
+    tapArea(-630, 220, 130, 130); // the menu button
+    tapArea(30, 30, 200, 105);
+    EXPECT_EQ(GameData::bestScoreHard.value(), 2);
+    EXPECT_EQ(GameData::bestScore.value(), 1);
+    EXPECT_EQ(GameData::gamesPlayed.value(), 2);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    EXPECT_TRUE(page().getVisible("hardBest"));
+    EXPECT_EQ(page().getCurrentFrame("hardBest.best.units"), 3); // the digit 2
+}
