@@ -469,8 +469,9 @@ void GameplayScreen::setUpSuccess() {
         _kinePlayer->gotoAndStop(WHISTLE_USED, "whistle1");
         _kinePlayer->setLooping(KinePlayer::LOOPING_NONE, "whistle1.inner");
         _kinePlayer->gotoAndPlay(1, "whistle1.inner", true);
-        _kinePlayer->addFrameListener([this](const std::string&) { setWhistleDisplay(); }, 48,
-                                      "whistle1.inner");
+        _kinePlayer->addFrameListener(
+            [this](const std::string&) { _kinePlayer->gotoAndStop(WHISTLE_NONE, "whistle1"); }, 48,
+            "whistle1.inner");
     }
     if (!hard && GameData::currentWhistles.value() == 1) {
         _kinePlayer->setVisible(true, "bonusWhistle");

@@ -154,6 +154,14 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     EXPECT_EQ(GameData::currentMoves.value(), 0);
     EXPECT_EQ(GameData::currentPuzzle, nullptr);
     EXPECT_FALSE(drag().enabled);
+    // The won whistle flies in and lands in the whistle display.
+    EXPECT_TRUE(page().getVisible("bonusWhistle"));
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 1);
+    for (int i = 0; i < 60 && page().getCurrentFrame("whistle1") != 2; ++i) {
+        wait(50);
+    }
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 2);
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
 
     // The band walks off (2 s), the next one on (1.5 s), and the game page returns.
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
