@@ -469,8 +469,9 @@ void GameplayScreen::setUpSuccess() {
         _kinePlayer->gotoAndStop(WHISTLE_USED, "whistle1");
         _kinePlayer->setLooping(KinePlayer::LOOPING_NONE, "whistle1.inner");
         _kinePlayer->gotoAndPlay(1, "whistle1.inner", true);
-        _kinePlayer->addFrameListener([this](const std::string&) { setWhistleDisplay(); }, 48,
-                                      "whistle1.inner");
+        _kinePlayer->addFrameListener(
+            [this](const std::string&) { _kinePlayer->gotoAndStop(WHISTLE_NONE, "whistle1"); }, 48,
+            "whistle1.inner");
     }
     if (!hard && GameData::currentWhistles.value() == 1) {
         _kinePlayer->setVisible(true, "bonusWhistle");
@@ -706,7 +707,14 @@ void GameplayScreen::onMoveMade() {
 }
 
 void GameplayScreen::walkOn(bool thenTitle) {
-    _band->walkOn([this, thenTitle] { setPage(thenTitle ? PAGE_TITLE : PAGE_GAME); });
+    _band->walkOn([this, thenTitle] {
+        // A resumed run can fail while its band walks on (the hard clock
+        // already runs): the failure sequence owns the pages from then on.
+        if (_currentPage == PAGE_FAILURE || _currentPage == PAGE_END) {
+            return;
+        }
+        setPage(thenTitle ? PAGE_TITLE : PAGE_GAME);
+    });
 }
 
 void GameplayScreen::startNextPuzzle() {

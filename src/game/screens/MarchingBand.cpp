@@ -201,10 +201,13 @@ void MarchingBand::walkOn(Done afterWalk) {
 }
 
 void MarchingBand::walkOff(Done afterWalk) {
+    // A walk-on still under way ends here, so its page change never comes.
+    Tweener::killTweensOf(this);
     Tweener::to(this, {_player->graphic().x, WALK_OFF_TO_X, 2}, std::move(afterWalk));
 }
 
 void MarchingBand::fadeOut(Done afterFade) {
+    Tweener::killTweensOf(this);
     Tweener::to(this, {_player->graphic().alpha, 0, 0.5, Ease::QuadInOut}, std::move(afterFade));
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace platform::files {
 
@@ -189,12 +188,13 @@ std::optional<std::vector<std::uint8_t>> File::read() const {
     if (!in) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    // One block read; a file that shrank meanwhile gives what is there.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (in.bad()) {
         return std::nullopt;
     }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/gpu/Renderer.h"
 #include "platform/image/RgbaImage.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +19,9 @@ namespace platform::sdl {
 /// Consecutive draws with the same texture go to the GPU as one
 /// `SDL_RenderGeometry` call. Textures are uploaded on first use and kept
 /// until their texture is disposed or destroyed. `render` does not present.
+///
+/// On SDL's software renderer, whose integer triangle code overflows on large
+/// textured triangles, large triangles are drawn as grids of smaller ones.
 class SdlRenderer : public gpu::Renderer, private gpu::DrawSink {
 public:
     /// `renderer` stays owned by the caller and must outlive this object.
@@ -40,12 +44,16 @@ private:
     };
 
     void draw(const gpu::Draw& draw) override;
+    void addVertex(const gpu::Vertex& v, SDL_Color colour);
+    /// Adds `t` cut into pieces x pieces equal triangles.
+    void addSplitTriangle(const std::array<gpu::Vertex, 3>& t, int pieces, SDL_Color colour);
     void flush();
     /// The SDL texture for `texture`, or null when it cannot be drawn.
     SDL_Texture* upload(const gpu::Texture& texture);
     void dropExpiredUploads();
 
     SDL_Renderer* _renderer;
+    bool _splitsLargeTriangles;
     std::unordered_map<std::uint64_t, Upload> _uploads;
     // The run of draws waiting for one geometry call (null texture: untextured).
     SDL_Texture* _runTexture = nullptr;

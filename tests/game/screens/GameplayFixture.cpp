@@ -1,0 +1,170 @@
+#include "game/screens/GameplayFixture.h"
+
+namespace screentest {
+
+using framework::kine::KinePlayerController;
+
+GameplayFixture::GameplayFixture() {
+    platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
+    platform::LocalStore::reset();
+    platform::LocalStore::setFolder(folder.path());
+    platform::files::AppFolders::setApplicationFolder(folder.path());
+    game::PuzzlePicker::setGeneratorAttempts(2000);
+}
+
+GameplayFixture::~GameplayFixture() {
+    stop();
+    platform::LocalStore::reset();
+    platform::files::AppFolders::reset();
+    platform::Trace::reset();
+}
+
+void GameplayFixture::start() {
+    platform::amf3::ClassRegistry::shared().clear();
+    platform::SoundSystem::reset();
+    framework::Audio::reset();
+    KinePlayerController::clearPlayers();
+    KinePlayerController::enabled = true;
+    KinePlayerController::resetTime();
+    _game = std::make_unique<ScreenGame>(onBack);
+    host.stage().addChild(*_game);
+    host.resize(1280, 720); // a restarted app hears its first size too
+    host.turn();
+    ASSERT_NE(_game->screen, nullptr);
+    // Atlases load in slices over frames; the first page follows.
+    for (int i = 0; i < 400 && screen().currentPage() == 0; ++i) {
+        host.advance(16);
+    }
+    ASSERT_NE(screen().currentPage(), 0) << "the screen never entered";
+    host.advance(400); // the entry fade
+}
+
+void GameplayFixture::stop() {
+    if (_game) {
+        host.stage().removeChild(_game.get());
+        _game.reset();
+    }
+    framework::apis::API::reset();
+    framework::AssetManager::reset();
+    framework::TextureManager::reset();
+    framework::kine::KineClick::resetStatics();
+    KinePlayerController::clearPlayers();
+    KinePlayerController::enabled = true;
+    framework::Audio::reset();
+    framework::ControlManager::reset();
+    framework::ResizableStage::resetStatics();
+    framework::ScreenManager::resetStatics();
+    framework::SaveManager::reset();
+    platform::tween::Tweener::reset();
+    GameData::reset();
+    game::PuzzlePicker::reset();
+    game::PuzzlePicker::setGeneratorAttempts(2000);
+    game::QVConfig::reset();
+}
+
+void GameplayFixture::tap(double x, double y) {
+    host.press(x, y);
+    host.advance(32);
+    host.release(x, y);
+    host.advance(32);
+}
+
+bool GameplayFixture::waitForPage(std::int32_t page, std::int64_t ms) {
+    for (std::int64_t waited = 0; waited < ms; waited += 50) {
+        if (screen().currentPage() == page && !screen().isSwitchingPage()) {
+            return true;
+        }
+        host.advance(50);
+    }
+    return screen().currentPage() == page && !screen().isSwitchingPage();
+}
+
+void GameplayFixture::viewAllClues() {
+    const auto clues = game::PuzzlePicker::results()->ruleSet.size();
+    for (std::size_t i = 1; i < clues; ++i) {
+        tapArea(315, -340, 300, 205);
+    }
+}
+
+void GameplayFixture::dragSlot(int from, int to) {
+    const double spacing = drag().pixelsPerRegion();
+    double left = 0;
+    for (const std::string& path : drag().paths()) {
+        left = std::min(left, band().player().getOverridePosition(path)->x);
+    }
+    // Slot 0 stands at the smallest x; the band's graphic sits at its home.
+    const double x = game::MarchingBand::HOME_X + left + from * spacing;
+    const double y = game::MarchingBand::HOME_Y - 100;
+    host.press(x, y);
+    host.advance(16);
+    const int steps = 8;
+    for (int k = 1; k <= steps; ++k) {
+        host.move(x + (to - from) * spacing * k / steps, y);
+        host.advance(16);
+    }
+    host.release(x + (to - from) * spacing, y);
+    host.advance(500); // the marchers settle
+}
+
+void GameplayFixture::solve() {
+    std::vector<std::int32_t> order = *drag().order();
+    const int n = static_cast<int>(order.size());
+    // Marchers on a longest increasing run stay; every other one moves once,
+    // next to the placed marcher below it.
+    std::vector<int> length(n, 1);
+    std::vector<int> previous(n, -1);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (order[j] < order[i] && length[j] + 1 > length[i]) {
+                length[i] = length[j] + 1;
+                previous[i] = j;
+            }
+        }
+    }
+    std::vector<bool> placed(n, false);
+    for (int i = static_cast<int>(std::max_element(length.begin(), length.end()) - length.begin());
+         i >= 0; i = previous[i]) {
+        placed[order[i]] = true;
+    }
+    for (std::int32_t id = 0; id < n; ++id) {
+        if (placed[id]) {
+            continue;
+        }
+        const auto current = *drag().order();
+        const int from =
+            static_cast<int>(std::find(current.begin(), current.end(), id) - current.begin());
+        std::vector<std::int32_t> rest = current;
+        rest.erase(rest.begin() + from);
+        int to = 0;
+        for (int k = 0; k < n - 1; ++k) {
+            if (placed[rest[k]] && rest[k] < id) {
+                to = k + 1;
+            }
+        }
+        dragSlot(from, to);
+        placed[id] = true;
+    }
+}
+
+void GameplayFixture::misplace() {
+    dragSlot(0, 1);
+    if (isSolved()) {
+        dragSlot(0, 1);
+    }
+    if (isSolved()) {
+        dragSlot(1, 2);
+    }
+}
+
+void GameplayFixture::playToGamePage() {
+    pressPlay();
+    if (GameData::gamesPlayed.value() == 0) {
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TUT));
+        for (int step = 0; step < 3; ++step) {
+            tap(0, 300);
+        }
+    }
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME));
+}
+
+} // namespace screentest

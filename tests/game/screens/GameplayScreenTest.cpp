@@ -1,0 +1,462 @@
+#include "game/screens/GameplayFixture.h"
+
+using game::GameData;
+using game::GameplayScreen;
+using screentest::GameplayFixture;
+
+namespace {
+
+class GameplayScreenTest : public GameplayFixture {};
+
+} // namespace
+
+TEST_F(GameplayScreenTest, AFirstStartOpensTheTitleWithTheDayOneBandInPlace) {
+    start();
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_TITLE);
+    EXPECT_EQ(page().getCurrentFrame(), GameplayScreen::PAGE_TITLE);
+    EXPECT_FALSE(page().getVisible("hardBtn"));
+    EXPECT_TRUE(page().getVisible("hardLockedBtn"));
+    EXPECT_FALSE(page().getVisible("normalBest"));
+    EXPECT_EQ(band().player().getCurrentFrame(), game::PuzzlePicker::animalsNum() - 2);
+    EXPECT_EQ(framework::Audio::music()->currentLongAudioID(), game::QVMusic::LOOP);
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+}
+
+TEST_F(GameplayScreenTest, HardModeStaysLockedUntilARunHasEnded) {
+    start();
+    tapArea(5, 250, 315, 100);
+    EXPECT_TRUE(screen().showingPopup());
+    EXPECT_TRUE(page().getVisible("popup"));
+    EXPECT_EQ(page().getCurrentFrame("popup"), 1);
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    // The whole page closes it; the play button under it did nothing meanwhile.
+    pressPlay();
+    EXPECT_FALSE(screen().showingPopup());
+    EXPECT_FALSE(page().getVisible("popup"));
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_TITLE);
+}
+
+TEST_F(GameplayScreenTest, TheFirstRunTeachesInThreeStepsAndThenPlays) {
+    start();
+    pressPlay();
+    EXPECT_TRUE(screen().isSwitchingPage());
+    tapArea(530, 250, 100, 100); // the info button, during the fade: dropped
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TUT));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
+    ASSERT_NE(screen().tutorialPlayer(), nullptr);
+    EXPECT_EQ(screen().tutorialStep(), 1);
+    EXPECT_FALSE(drag().enabled);
+
+    // Step 1 leaves the clue arrows free above y -90.
+    tapArea(315, -310, 300, 205);
+    EXPECT_EQ(feed().postID(), 1);
+    EXPECT_EQ(screen().tutorialStep(), 1);
+    tap(0, 300);
+    EXPECT_EQ(screen().tutorialStep(), 2);
+    EXPECT_EQ(screen().tutorialPlayer()->getCurrentFrame(), 2);
+    tapArea(315, -310, 300, 205); // the arrows went with step 2
+    EXPECT_EQ(screen().tutorialStep(), 3);
+    tap(0, 0);
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+    EXPECT_TRUE(drag().enabled);
+    wait(500);
+    EXPECT_EQ(screen().tutorialPlayer(), nullptr);
+}
+
+TEST_F(GameplayScreenTest, TheClueFeedSwipesArrowsAndWraps) {
+    start();
+    playToGamePage();
+    const auto clues = static_cast<std::int32_t>(game::PuzzlePicker::results()->ruleSet.size());
+    EXPECT_EQ(page().getCurrentFrame("dots"), clues - 1);
+    EXPECT_EQ(feed().postID(), 0);
+
+    // The left arrow wraps to the last clue and snaps the strip to -300.
+    tapArea(-615, -340, 300, 205);
+    EXPECT_EQ(feed().postID(), clues - 1);
+    EXPECT_EQ(page().getCurrentFrame("dots.dot" + std::to_string(clues)), 1);
+    EXPECT_EQ(page().getCurrentFrame("dots.dot1"), 2);
+    wait(1000);
+    EXPECT_NEAR(feed().offset(), 0, 1);
+
+    // A slow flick to the left, let go while moving, shows the next clue
+    // and puts the strip at +300, from where it settles.
+    host.press(100, -250);
+    wait(16);
+    for (int x = 80; x > 40; x -= 20) {
+        host.move(x, -250);
+        wait(16);
+    }
+    host.move(40, -250);
+    host.release(40, -250);
+    wait(16);
+    EXPECT_EQ(feed().postID(), 0);
+    EXPECT_GT(feed().offset(), 150);
+    wait(1000);
+    EXPECT_NEAR(feed().offset(), 0, 1);
+
+    // Held still before the release, it springs back to the same clue.
+    host.press(100, -250);
+    wait(16);
+    host.move(80, -250);
+    wait(16);
+    host.release(80, -250);
+    wait(1000);
+    EXPECT_EQ(feed().postID(), 0);
+    EXPECT_NEAR(feed().offset(), 0, 1);
+
+    // Dragged past half a slot, the strip has already moved on.
+    host.press(300, -250);
+    wait(16);
+    for (int x = 250; x >= -150; x -= 50) {
+        host.move(x, -250);
+        wait(16);
+    }
+    EXPECT_EQ(feed().postID(), 1 % clues);
+    host.release(-150, -250);
+    wait(1000);
+    EXPECT_NEAR(feed().offset(), 0, 1);
+}
+
+TEST_F(GameplayScreenTest, MarchingAsksForEveryClueAndAMoveFirst) {
+    start();
+    playToGamePage();
+    march();
+    EXPECT_TRUE(page().getVisible("allClues"));
+    EXPECT_EQ(page().getCurrentFrame("allClues"), 1);
+    EXPECT_FALSE(drag().enabled);
+    tap(0, 0);
+    EXPECT_FALSE(page().getVisible("allClues"));
+    EXPECT_TRUE(drag().enabled);
+
+    viewAllClues();
+    march();
+    EXPECT_EQ(page().getCurrentFrame("allClues"), 2);
+    tap(0, 0);
+    // The whistle button without a whistle does nothing.
+    tapArea(170, 220, 130, 130);
+    EXPECT_FALSE(screen().showingPopup());
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+}
+
+TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
+    start();
+    playToGamePage();
+    viewAllClues();
+    const auto firstPuzzle = game::PuzzlePicker::results();
+    solve();
+    ASSERT_TRUE(isSolved());
+    EXPECT_EQ(GameData::currentMoves.value(), drag().minMoves());
+    EXPECT_EQ(page().getCurrentFrame("moves") > 0, true);
+    march();
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+    EXPECT_EQ(GameData::currentScore.value(), 2);
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    EXPECT_EQ(GameData::currentPuzzle, nullptr);
+    EXPECT_FALSE(drag().enabled);
+    // The won whistle flies in and lands in the whistle display.
+    EXPECT_TRUE(page().getVisible("bonusWhistle"));
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 1);
+    for (int i = 0; i < 60 && page().getCurrentFrame("whistle1") != 2; ++i) {
+        wait(50);
+    }
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 2);
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+
+    // The band walks off (2 s), the next one on (1.5 s), and the game page returns.
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
+    EXPECT_NE(game::PuzzlePicker::results(), firstPuzzle);
+    EXPECT_NE(GameData::currentPuzzle, nullptr);
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 3 - 1);
+    EXPECT_EQ(page().getCurrentFrame("date"), 2);
+    EXPECT_TRUE(drag().enabled);
+}
+
+TEST_F(GameplayScreenTest, AWrongOrderWithoutAWhistleEndsTheRun) {
+    start();
+    playToGamePage();
+    viewAllClues();
+    misplace();
+    ASSERT_FALSE(isSolved());
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE));
+    EXPECT_EQ(page().getCurrentFrame("reason"), 1);
+    // Saved as ended at once, before the end page shows.
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_EQ(GameData::gamesPlayed.value(), 1);
+    EXPECT_EQ(GameData::bestScore.value(), 1);
+    EXPECT_EQ(band().player().getCurrentFrame("leader"), 2);
+
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+    for (const std::string& path : drag().paths()) {
+        EXPECT_EQ(band().player().getCurrentFrame(path), 2) << path << " has fallen over";
+    }
+    EXPECT_EQ(page().getCurrentFrame("rating"), 1); // a first best
+    EXPECT_EQ(page().getCurrentFrame("easyHard"), 1);
+    EXPECT_TRUE(page().getVisible("hardSwitchBtn"));
+    EXPECT_FALSE(page().getVisible("playSwitchBtn"));
+    EXPECT_TRUE(page().getVisible("posts.post1.marks"));
+    // The feed opens one clue before the first broken one.
+    const auto clues = static_cast<std::int32_t>(game::PuzzlePicker::results()->ruleSet.size());
+    ASSERT_GE(feed().firstWrongID(), 0);
+    EXPECT_EQ(feed().postID(), (feed().firstWrongID() - 1 + clues) % clues);
+    EXPECT_EQ(page().getCurrentFrame("posts.post2.marks"), 2);
+    EXPECT_EQ(framework::Audio::music()->currentLongAudioID(), game::QVMusic::MENU);
+
+    // "Play again" starts a new normal run on day 1.
+    tapArea(-110, 250, 520, 100);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
+    EXPECT_EQ(GameData::currentScore.value(), 1);
+}
+
+TEST_F(GameplayScreenTest, AWhistleSavesAWrongMarchAndTheDayIsRetried) {
+    start();
+    playToGamePage();
+    viewAllClues();
+    solve();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
+    ASSERT_EQ(GameData::currentWhistles.value(), 1);
+
+    // With a whistle the whistle button only opens the reminder at frame 3.
+    tapArea(170, 220, 130, 130);
+    EXPECT_EQ(page().getCurrentFrame("allClues"), 3);
+    tap(0, 0);
+
+    viewAllClues();
+    misplace();
+    const auto arrangement = *drag().order();
+    const auto moves = GameData::currentMoves.value();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE));
+    EXPECT_EQ(GameData::currentWhistles.value(), 0);
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
+    EXPECT_EQ(GameData::currentScore.value(), 2);
+    EXPECT_EQ(*drag().order(), arrangement);
+    EXPECT_EQ(GameData::currentMoves.value(), moves);
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 1);
+    for (const std::string& path : drag().paths()) {
+        EXPECT_EQ(band().player().getCurrentFrame(path), 1) << path << " is back up";
+    }
+    // Every clue must be seen again before the next march.
+    march();
+    EXPECT_EQ(page().getCurrentFrame("allClues"), 1);
+}
+
+TEST_F(GameplayScreenTest, TheHardModeClockRunsOutIntoTheEndPage) {
+    start();
+    GameData::gamesPlayed.setValue(1); // hard mode unlocked by an ended run
+    GameData::save();
+    stop();
+    game::QVConfig::startTime.setValue(15000); // a shorter clock keeps the test quick
+    start();
+    ASSERT_TRUE(page().getVisible("hardBtn"));
+    tapArea(5, 250, 315, 100);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_HARD);
+    EXPECT_TRUE(screen().isCountingDown());
+    EXPECT_TRUE(page().getVisible("time"));
+    EXPECT_FALSE(page().getVisible("bonus"));
+    const auto before = GameData::currentTime.value();
+    EXPECT_LE(before, 15000);
+    wait(5000);
+    EXPECT_NEAR(GameData::currentTime.value(), before - 5000, 100);
+    EXPECT_EQ(page().getCurrentFrame("time.units") - 1,
+              (GameData::currentTime.value() + 999) / 1000 % 10);
+
+    // The quit confirmation stops the clock; "no" resumes it.
+    tapArea(-630, 220, 130, 130);
+    EXPECT_FALSE(screen().isCountingDown());
+    const auto paused = GameData::currentTime.value();
+    wait(2000);
+    EXPECT_EQ(GameData::currentTime.value(), paused);
+    tapArea(-230, 30, 200, 105);
+    EXPECT_TRUE(screen().isCountingDown());
+
+    wait(paused + 500);
+    EXPECT_EQ(GameData::currentTime.value(), 0);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000) ||
+                currentPage() == GameplayScreen::PAGE_END);
+    EXPECT_EQ(page().getCurrentFrame("reason"), 2);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+    EXPECT_EQ(page().getCurrentFrame("easyHard"), 2);
+    EXPECT_TRUE(page().getVisible("playSwitchBtn"));
+    EXPECT_EQ(GameData::bestScoreHard.value(), 1);
+}
+
+TEST_F(GameplayScreenTest, TheBackKeyAsksBeforeLeavingOnlyOnTheTitleAndGamePages) {
+    int quits = 0;
+    game::QVConfig::quitApp = [&] {
+        ++quits;
+    };
+    start();
+    onBack.dispatch();
+    EXPECT_TRUE(page().getVisible("quitGameConfirm"));
+    onBack.dispatch(); // never closes an overlay
+    EXPECT_TRUE(page().getVisible("quitGameConfirm"));
+    tapArea(-230, 30, 200, 105);
+    EXPECT_FALSE(page().getVisible("quitGameConfirm"));
+    EXPECT_EQ(quits, 0);
+
+    tapArea(530, 250, 100, 100); // the info page
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_INFO);
+    onBack.dispatch();
+    EXPECT_FALSE(screen().showingPopup());
+    tapArea(530, 250, 100, 100);
+
+    playToGamePage();
+    onBack.dispatch();
+    EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
+    EXPECT_FALSE(drag().enabled);
+    // "Yes" ends the run and the band of the next title walks on.
+    tapArea(30, 30, 200, 105);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    EXPECT_EQ(GameData::gamesPlayed.value(), 1);
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_TRUE(page().getVisible("hardBtn"));
+
+    onBack.dispatch();
+    tapArea(30, 30, 200, 105);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(GameplayScreenTest, MuteIsSavedAndSurvivesARestart) {
+    start();
+    tapArea(420, 250, 100, 100);
+    EXPECT_EQ(framework::Audio::music()->volume(), 0);
+    EXPECT_EQ(framework::Audio::sfx()->volume(), 0);
+    EXPECT_EQ(page().getCurrentFrame("muteBtn.icon"), 2);
+    stop();
+    start();
+    EXPECT_EQ(GameData::mute.value(), 1);
+    EXPECT_EQ(framework::Audio::music()->volume(), 0);
+    EXPECT_EQ(page().getCurrentFrame("muteBtn.icon"), 2);
+    tapArea(420, 250, 100, 100);
+    EXPECT_EQ(framework::Audio::music()->volume(), 1);
+    EXPECT_EQ(page().getCurrentFrame("muteBtn.icon"), 1);
+}
+
+TEST_F(GameplayScreenTest, ARestartResumesTheRunWithItsArrangementAndMoves) {
+    start();
+    playToGamePage();
+    dragSlot(0, 1);
+    ASSERT_EQ(GameData::currentMoves.value(), 1);
+    const auto arrangement = *drag().order();
+    const auto puzzle = game::PuzzlePicker::results();
+    stop();
+
+    start();
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    EXPECT_EQ(GameData::currentMoves.value(), 1);
+    EXPECT_EQ(*drag().order(), arrangement);
+    EXPECT_EQ(game::PuzzlePicker::results()->ruleSet.size(), puzzle->ruleSet.size());
+    wait(2000); // the band has walked on
+    EXPECT_TRUE(drag().enabled);
+}
+
+TEST_F(GameplayScreenTest, AResumedHardRunThatRunsOutWhileWalkingOnStaysEnded) {
+    start();
+    GameData::gamesPlayed.setValue(1);
+    GameData::currentMode.setValue(GameData::MODE_HARD);
+    GameData::currentTime.setValue(500);
+    game::PuzzlePicker::pickNextPuzzle();
+    GameData::save();
+    stop();
+
+    start();
+    std::vector<std::int32_t> pages;
+    for (int i = 0; i < 160 && currentPage() != GameplayScreen::PAGE_END; ++i) {
+        if (pages.empty() || pages.back() != currentPage()) {
+            pages.push_back(currentPage());
+        }
+        wait(50);
+    }
+    pages.push_back(currentPage());
+    EXPECT_EQ(pages,
+              (std::vector<std::int32_t>{GameplayScreen::PAGE_GAME, GameplayScreen::PAGE_FAILURE,
+                                         GameplayScreen::PAGE_END}));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+}
+
+TEST_F(GameplayScreenTest, EachClueKindPicksItsPostFrames) {
+    using game::logic::Element;
+    using game::logic::Rule;
+    start();
+    playToGamePage();
+    struct Case {
+        Rule rule;
+        std::int32_t poster, yesNo, location, subject;
+        bool subjectShown;
+    };
+    // Marchers: a tail (29) on two of them, one lion (7).
+    const std::vector<Element> marchers = {Element({6, 17, 24, 29, 32, 35}),
+                                           Element({7, 16, 25, 30, 33, 36}),
+                                           Element({12, 20, 27, 29, 31, 34})};
+    const Case cases[] = {
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 0, 6, 7), 1, 1, 1, 2, true},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 3, 6, 29), 1, 1, 2, 24, true},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, true, 0, 0, 7, 6), 2, 1, 5, 1, true},
+        {Rule(Rule::A_DIRECTLY_TO_THE_LEFT_OF_B, true, 0, 0, 6, 7), 1, 2, 10, 2, true},
+        {Rule(Rule::A_DIRECTLY_TO_THE_RIGHT_OF_B, false, 0, 1, 6, 16), 1, 1, 9, 12, true},
+        {Rule(Rule::A_NEXT_TO_B, false, 0, 0, 12, 7), 7, 1, 11, 2, true},
+        {Rule(Rule::A_NEXT_TO_B, true, 0, 3, 6, 29), 1, 2, 14, 24, true},
+        {Rule(Rule::A_ON_FAR_LEFT, false, 0, -1, 12, -1), 7, 1, 15, 0, false},
+        {Rule(Rule::A_ON_FAR_RIGHT, true, 0, -1, 7, -1), 2, 2, 16, 0, false},
+    };
+    std::vector<Rule> rules;
+    for (const Case& c : cases) {
+        rules.push_back(c.rule);
+    }
+    feed().setPosts(std::make_shared<game::logic::GeneratorResults>(rules, marchers));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].rule.prettyPrint());
+        feed().setPostsPos(static_cast<std::int32_t>(i));
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.poster"), cases[i].poster);
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.yesNo"), cases[i].yesNo);
+        EXPECT_EQ(page().getCurrentFrame("posts.post1.location"), cases[i].location);
+        EXPECT_EQ(page().getVisible("posts.post1.subject"), cases[i].subjectShown);
+        if (cases[i].subjectShown) {
+            EXPECT_EQ(page().getCurrentFrame("posts.post1.subject"), cases[i].subject);
+        }
+        EXPECT_FALSE(page().getVisible("posts.post1.marks"));
+    }
+    // The feed wraps: the last clue is followed by the first.
+    EXPECT_EQ(page().getCurrentFrame("posts.post2.poster"), cases[0].poster);
+}
+
+TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
+    start();
+    playToGamePage();
+    viewAllClues();
+    misplace();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+
+    tapArea(-400, 250, 250, 100); // "try hard"
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    ASSERT_EQ(GameData::currentMode.value(), GameData::MODE_HARD);
+    viewAllClues();
+    solve();
+    const auto moves = GameData::currentMoves.value();
+    const auto before = GameData::currentTime.value();
+    march();
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+    // The clock ran on while the button was held.
+    EXPECT_NEAR(GameData::currentTime.value(), before + 30000 - std::min(moves, 10) * 1000, 100);
+    EXPECT_EQ(GameData::currentWhistles.value(), 0); // hard mode earns none
+    EXPECT_TRUE(page().getVisible("timeBonus"));
+    EXPECT_FALSE(page().getVisible("bonusWhistle"));
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
+
+    tapArea(-630, 220, 130, 130); // the menu button
+    tapArea(30, 30, 200, 105);
+    EXPECT_EQ(GameData::bestScoreHard.value(), 2);
+    EXPECT_EQ(GameData::bestScore.value(), 1);
+    EXPECT_EQ(GameData::gamesPlayed.value(), 2);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    EXPECT_TRUE(page().getVisible("hardBest"));
+    EXPECT_EQ(page().getCurrentFrame("hardBest.best.units"), 3); // the digit 2
+}
