@@ -22,6 +22,7 @@ DesktopApp::Launch DesktopApp::readCommandLine(std::span<const std::string_view>
         }
     }
     AppFolders::useCommandLine(arguments);
+    AppFolders::setStorageNames(STORAGE_ORGANISATION, STORAGE_APP);
     std::error_code error;
     const std::filesystem::path assets = AppFolders::applicationFolder() / "assets";
     if (!std::filesystem::is_directory(assets, error)) {

@@ -18,6 +18,9 @@ namespace app {
 /// names another; either way it must hold the packaged "assets" folder.
 class DesktopApp {
 public:
+    /// The per-user folder that keeps the saves: <data home>/MarchingOrders/MarchingOrders.
+    static constexpr const char* STORAGE_ORGANISATION = "MarchingOrders";
+    static constexpr const char* STORAGE_APP = "MarchingOrders";
     static constexpr const char* USAGE = "Usage: marching-orders [--assets DIR]\n"
                                          "  --assets DIR  the folder that holds the game's "
                                          "\"assets\" folder\n"

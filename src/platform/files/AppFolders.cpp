@@ -14,8 +14,8 @@ namespace {
 struct State {
     std::optional<std::filesystem::path> application;
     std::optional<std::filesystem::path> storage;
-    std::string organisation = "Zarrow";
-    std::string app = "MarchingBand";
+    std::string organisation = "Studio";
+    std::string app = "App";
 };
 
 State& state() {
