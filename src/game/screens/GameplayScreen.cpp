@@ -101,12 +101,7 @@ GameplayScreen::~GameplayScreen() {
     if (_onBack != nullptr) {
         _onBack->remove(platform::ListenerKey(this));
     }
-    if (_tutorialKineClick) {
-        _tutorialKineClick->destroy();
-    }
-    if (_tutorialKinePlayer) {
-        _tutorialKinePlayer->destroy();
-    }
+    endTutorialPlayer();
     if (_backgroundKinePlayer) {
         _backgroundKinePlayer->destroy();
     }
@@ -199,6 +194,19 @@ void GameplayScreen::enterStart(framework::AbstractScreen* oldScreen) {
     }
     _loginFinished = false;
     requestLogin();
+}
+
+void GameplayScreen::exitFinish(framework::AbstractScreen* newScreen) {
+    Tweener::killTweensOf(this);
+    _feed.reset();
+    _overlays.reset();
+    endTutorialPlayer();
+    _band.reset();
+    if (_backgroundKinePlayer) {
+        _backgroundKinePlayer->destroy();
+        _backgroundKinePlayer.reset();
+    }
+    KineScreen::exitFinish(newScreen);
 }
 
 void GameplayScreen::onResize() {
@@ -851,7 +859,7 @@ void GameplayScreen::pressQuitButton() {
 }
 
 void GameplayScreen::handleBack() {
-    if (_switchingPage || showingPopup()) {
+    if (!_overlays || _switchingPage || showingPopup()) {
         return;
     }
     if (_currentPage == PAGE_TITLE) {
@@ -915,14 +923,21 @@ void GameplayScreen::tutorialNext(std::int32_t step, const std::string& nextArea
 
 void GameplayScreen::endTutorial() {
     _tutorialKineClick->removeAllAreas();
-    Tweener::to(this, {_tutorialKinePlayer->graphic().alpha, 0, FADE_SECONDS}, [this] {
-        _tutorialKinePlayer->graphic().removeFromParent();
-        _tutorialKineClick->destroy();
-        _tutorialKinePlayer->destroy();
-        _tutorialKineClick.reset();
-        _tutorialKinePlayer.reset();
-    });
+    Tweener::to(this, {_tutorialKinePlayer->graphic().alpha, 0, FADE_SECONDS},
+                [this] { endTutorialPlayer(); });
     setPage(PAGE_GAME);
+}
+
+void GameplayScreen::endTutorialPlayer() {
+    if (_tutorialKineClick) {
+        _tutorialKineClick->destroy();
+        _tutorialKineClick.reset();
+    }
+    if (_tutorialKinePlayer) {
+        _tutorialKinePlayer->graphic().removeFromParent();
+        _tutorialKinePlayer->destroy();
+        _tutorialKinePlayer.reset();
+    }
 }
 
 void GameplayScreen::requestLogin() {

@@ -49,6 +49,9 @@ public:
 
     void load() override;
     void enterStart(framework::AbstractScreen* oldScreen) override;
+    /// The page player goes with the base's exit: what draws on it or
+    /// listens for it goes first.
+    void exitFinish(framework::AbstractScreen* newScreen) override;
     void onResize() override;
     void update() override;
 
@@ -122,6 +125,8 @@ private:
     void switchToHard();
     void startTutorial();
     void endTutorial();
+    /// Takes the tutorial player and its click areas off the screen.
+    void endTutorialPlayer();
     void requestLogin();
     void onLogin(bool success);
 
