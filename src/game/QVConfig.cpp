@@ -2,6 +2,7 @@
 
 #include "framework/apis/API.h"
 
+#include <algorithm>
 #include <array>
 
 #include <SDL.h>
@@ -10,6 +11,28 @@ namespace game {
 
 framework::CryptInt QVConfig::startTime{60000};
 framework::CryptInt QVConfig::plusTime{30};
+
+namespace {
+
+/// The texts an edition may overwrite, and their values at start (the
+/// members are initialised before these, being defined earlier here).
+const std::array TEXTS = {
+    &QVConfig::TINDALO_LINK, &QVConfig::MORROWICK_LINK,  &QVConfig::PALBREY_LINK,
+    &QVConfig::OXLEND_LINK,  &QVConfig::MAKER_SITE_LINK, &QVConfig::MUSIC_CREDIT_LINK,
+    &QVConfig::HISCORE_NORM, &QVConfig::HISCORE_HARD,    &QVConfig::ACH_NORM_7,
+    &QVConfig::ACH_NORM_14,  &QVConfig::ACH_NORM_21,     &QVConfig::ACH_NORM_31,
+    &QVConfig::ACH_NORM_45,  &QVConfig::ACH_NORM_61,     &QVConfig::ACH_HARD_7,
+    &QVConfig::ACH_HARD_14,  &QVConfig::ACH_HARD_21,     &QVConfig::ACH_HARD_31,
+    &QVConfig::ACH_HARD_45,  &QVConfig::ACH_HARD_61,
+};
+const auto INITIAL_TEXTS = [] {
+    std::array<std::string, TEXTS.size()> values;
+    std::transform(TEXTS.begin(), TEXTS.end(), values.begin(),
+                   [](const std::string* text) { return *text; });
+    return values;
+}();
+
+} // namespace
 
 void QVConfig::openURL(const std::string& link) {
     SDL_OpenURL(link.c_str());
@@ -55,6 +78,9 @@ void QVConfig::reset() {
     quitApp = requestQuit;
     startTime.setValue(60000);
     plusTime.setValue(30);
+    for (std::size_t i = 0; i < TEXTS.size(); ++i) {
+        *TEXTS[i] = INITIAL_TEXTS[i];
+    }
 }
 
 } // namespace game

@@ -63,7 +63,7 @@ public:
     /// and that is still open; nothing without a signed-in service.
     static void updateAchievements(std::int32_t currentDay, bool isHard);
 
-    /// The flags, functions and clock constants back to their values at start (for tests).
+    /// Every member back to its value at start (for tests).
     static void reset();
 
 private:

@@ -1,7 +1,9 @@
 #include "game/QVConfig.h"
 
 #include "framework/apis/API.h"
-#include "framework/apis/abstracts/AbstractAchievements.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,61 +12,71 @@ using game::QVConfig;
 
 namespace {
 
-/// Records what is submitted, in order.
+/// Achievements that record what is submitted and answer nothing.
 class RecordingAchievements : public framework::apis::AbstractAchievements {
 public:
+    std::vector<std::string> submitted;
     SubmitSignal& submitAchievement(const std::string& name, double progress) override {
-        submitted.push_back(name);
         EXPECT_EQ(progress, 1);
+        submitted.push_back(name);
         return onSubmitAchievement;
     }
-    std::vector<std::string> submitted;
 };
 
-class QVConfigTest : public ::testing::Test {
+class DayAchievements : public ::testing::Test {
 protected:
-    QVConfigTest() {
+    DayAchievements() {
         for (const char* mode : {"norm", "hard"}) {
-            for (const char* day : {"7", "14", "21", "31", "45", "61"}) {
-                achievements->addAchievement(std::string(mode) + day);
+            for (const int day : {7, 14, 21, 31, 45, 61}) {
+                achievements->addAchievement(mode + std::to_string(day), "id");
             }
         }
+        API::achievements = achievements;
     }
-    ~QVConfigTest() override { API::reset(); }
+    ~DayAchievements() override {
+        API::reset();
+        QVConfig::reset();
+    }
 
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
 };
 
+using Names = std::vector<std::string>;
+
 } // namespace
 
-TEST_F(QVConfigTest, ADayPastAThresholdSubmitsEveryOpenAchievementOfItsMode) {
-    QVConfig::updateAchievements(62, true); // not signed in: nothing
-    EXPECT_TRUE(achievements->submitted.empty());
-
-    API::achievements = achievements;
-    const struct {
-        std::int32_t day;
-        bool hard;
-        std::vector<std::string> submitted;
-    } cases[] = {
-        {7, false, {}},
+TEST_F(DayAchievements, EachThresholdBelowTheDayIsSubmittedInAscendingOrder) {
+    struct Case {
+        int day;
+        bool isHard;
+        Names expected;
+    };
+    const Case cases[] = {
+        {1, false, {}},
+        {7, false, {}}, // the day must be past the threshold
         {8, false, {"norm7"}},
-        {15, false, {"norm7", "norm14"}},
+        {22, false, {"norm7", "norm14", "norm21"}},
+        {61, true, {"hard7", "hard14", "hard21", "hard31", "hard45"}},
         {62, true, {"hard7", "hard14", "hard21", "hard31", "hard45", "hard61"}},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         achievements->submitted.clear();
-        QVConfig::updateAchievements(c.day, c.hard);
-        EXPECT_EQ(achievements->submitted, c.submitted);
+        QVConfig::updateAchievements(c.day, c.isHard);
+        EXPECT_EQ(achievements->submitted, c.expected);
     }
 }
 
-TEST_F(QVConfigTest, AchievedAndUnknownNamesAreNotSubmitted) {
-    API::achievements = achievements;
+TEST_F(DayAchievements, AchievedAndUnknownNamesAreNotSubmitted) {
     achievements->getByName("norm7")->progress = 1;
-    QVConfig::ACH_NORM_14 = "renamed";
-    QVConfig::updateAchievements(22, false);
-    QVConfig::ACH_NORM_14 = "norm14";
-    EXPECT_EQ(achievements->submitted, (std::vector<std::string>{"norm21"}));
+    achievements->getByName("norm14")->progress = 0.5; // partly there is still open
+    QVConfig::ACH_NORM_21 = "renamedAndUnregistered";
+    QVConfig::updateAchievements(40, false);
+    EXPECT_EQ(achievements->submitted, (Names{"norm14", "norm31"}));
+}
+
+TEST_F(DayAchievements, NothingHappensWithoutASignedInService) {
+    API::achievements.reset();
+    QVConfig::updateAchievements(100, false);
+    EXPECT_TRUE(achievements->submitted.empty());
 }

@@ -5,6 +5,8 @@
 #include "platform/gpu/Stage.h"
 #include "platform/sdl/SdlSoftwareTarget.h"
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -142,7 +144,10 @@ TEST_P(SdlRendererLargeQuad, ShowsEveryPartOfItsSourceInPlace) {
             }
             const std::uint32_t expected = bandColour(static_cast<int>(u), static_cast<int>(v));
             if (frame.pixel(x, y) != expected && wrong++ == 0) {
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                // Streamed: g++ 12 at -O3 misreads the string concatenation (-Wrestrict).
+                std::ostringstream where;
+                where << '(' << x << ", " << y << ')';
+                first = where.str();
             }
         }
     }
