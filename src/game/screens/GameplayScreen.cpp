@@ -18,6 +18,7 @@
 #include "game/screens/ClueFeed.h"
 #include "game/screens/MarchingBand.h"
 #include "game/screens/Overlays.h"
+#include "game/screens/Tutorial.h"
 #include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
 #include "platform/tween/Tweener.h"
@@ -101,12 +102,6 @@ GameplayScreen::~GameplayScreen() {
     if (_onBack != nullptr) {
         _onBack->remove(platform::ListenerKey(this));
     }
-    if (_tutorialKineClick) {
-        _tutorialKineClick->destroy();
-    }
-    if (_tutorialKinePlayer) {
-        _tutorialKinePlayer->destroy();
-    }
     if (_backgroundKinePlayer) {
         _backgroundKinePlayer->destroy();
     }
@@ -122,6 +117,14 @@ void GameplayScreen::load() {
 
 bool GameplayScreen::showingPopup() const {
     return _overlays && _overlays->showingPopup;
+}
+
+std::int32_t GameplayScreen::tutorialStep() const {
+    return _tutorial ? _tutorial->step() : 0;
+}
+
+framework::kine::KinePlayer* GameplayScreen::tutorialPlayer() const {
+    return _tutorial ? &_tutorial->player() : nullptr;
 }
 
 bool GameplayScreen::isHard() const {
@@ -201,6 +204,19 @@ void GameplayScreen::enterStart(framework::AbstractScreen* oldScreen) {
     requestLogin();
 }
 
+void GameplayScreen::exitFinish(framework::AbstractScreen* newScreen) {
+    Tweener::killTweensOf(this);
+    _feed.reset();
+    _overlays.reset();
+    _tutorial.reset();
+    _band.reset();
+    if (_backgroundKinePlayer) {
+        _backgroundKinePlayer->destroy();
+        _backgroundKinePlayer.reset();
+    }
+    KineScreen::exitFinish(newScreen);
+}
+
 void GameplayScreen::onResize() {
     KineScreen::onResize();
     if (!_backgroundKinePlayer) {
@@ -230,8 +246,8 @@ void GameplayScreen::update() {
 
 void GameplayScreen::updateKineClicks() {
     KineScreen::updateKineClicks();
-    if (_tutorialKineClick) {
-        _tutorialKineClick->update();
+    if (_tutorial) {
+        _tutorial->update();
     }
 }
 
@@ -243,8 +259,8 @@ void GameplayScreen::renderKinePlayers() {
     if (_backgroundKinePlayer) {
         _backgroundKinePlayer->render();
     }
-    if (_tutorialKinePlayer) {
-        _tutorialKinePlayer->render();
+    if (_tutorial) {
+        _tutorial->render();
     }
 }
 
@@ -588,11 +604,11 @@ void GameplayScreen::onClickBtn(const std::string& path) {
     } else if (path == "arrowRightBtn") {
         _feed->next();
     } else if (path == "tutNext1Btn") {
-        tutorialNext(1, "tutNext2Btn");
+        tutorialNext(1);
     } else if (path == "tutNext2Btn") {
-        tutorialNext(2, "tutPlayBtn");
+        tutorialNext(2);
     } else if (path == "tutPlayBtn") {
-        if (_tutStep == 3) {
+        if (_tutorial && _tutorial->step() == Tutorial::LAST_STEP) {
             endTutorial();
         }
     } else if (path == "menuGameBtn") {
@@ -851,7 +867,7 @@ void GameplayScreen::pressQuitButton() {
 }
 
 void GameplayScreen::handleBack() {
-    if (_switchingPage || showingPopup()) {
+    if (!_overlays || _switchingPage || showingPopup()) {
         return;
     }
     if (_currentPage == PAGE_TITLE) {
@@ -882,46 +898,19 @@ void GameplayScreen::switchToHard() {
 }
 
 void GameplayScreen::startTutorial() {
-    _tutStep = 1;
-    _tutorialKinePlayer = std::make_unique<KinePlayer>("tutorial/tutorial.amf", "tutorial", "i");
-    _tutorialKinePlayer->resetTimelineOnSwitch = false;
-    _tutorialKinePlayer->gotoAndStop(1, "", true);
-    auto& tutorial = _tutorialKinePlayer->graphic();
-    tutorial.filter = std::make_shared<platform::gpu::Filter>();
-    tutorial.alpha = 0;
-    graphic.addChild(tutorial);
-    Tweener::to(this, {tutorial.alpha, 1, FADE_SECONDS, Ease::Linear, FADE_SECONDS});
-    _tutorialKineClick =
-        std::make_unique<KineClick>(*_tutorialKinePlayer, *screenManager->display.classicStage);
-    _tutorialKineClick->defaultOffFrame = 1;
-    _tutorialKineClick->defaultOverFrame = 1;
-    _tutorialKineClick->defaultDownFrame = 2;
-    _tutorialKineClick->addArea(
-        "tutNext1Btn", [this](const std::string& path) { onClickBtn(path); }, -640, -90, 1280,
-        1280);
+    _tutorial = std::make_unique<Tutorial>(graphic, *screenManager->display.classicStage,
+                                           [this](const std::string& path) { onClickBtn(path); });
 }
 
-void GameplayScreen::tutorialNext(std::int32_t step, const std::string& nextArea) {
-    if (_tutStep != step || !_tutorialKineClick) {
-        return;
+void GameplayScreen::tutorialNext(std::int32_t step) {
+    if (_tutorial && _tutorial->advance(step)) {
+        _kineClick->removeAllAreas();
     }
-    _tutorialKineClick->removeAllAreas();
-    _kineClick->removeAllAreas();
-    _tutStep = step + 1;
-    _tutorialKinePlayer->gotoAndStop(_tutStep);
-    _tutorialKineClick->addArea(
-        nextArea, [this](const std::string& path) { onClickBtn(path); }, -640, -640, 1280, 1280);
 }
 
 void GameplayScreen::endTutorial() {
-    _tutorialKineClick->removeAllAreas();
-    Tweener::to(this, {_tutorialKinePlayer->graphic().alpha, 0, FADE_SECONDS}, [this] {
-        _tutorialKinePlayer->graphic().removeFromParent();
-        _tutorialKineClick->destroy();
-        _tutorialKinePlayer->destroy();
-        _tutorialKineClick.reset();
-        _tutorialKinePlayer.reset();
-    });
+    // The game page comes at once; the tutorial goes when its fade ends.
+    _tutorial->fadeOut([this] { _tutorial.reset(); });
     setPage(PAGE_GAME);
 }
 

@@ -20,6 +20,7 @@ class ClueFeed;
 class FlagFlap;
 class MarchingBand;
 class Overlays;
+class Tutorial;
 
 /// The game's only screen. The eight root frames of its animation are the
 /// pages of the game; beside that page player it draws the background, the
@@ -49,6 +50,9 @@ public:
 
     void load() override;
     void enterStart(framework::AbstractScreen* oldScreen) override;
+    /// The page player goes with the base's exit: what draws on it or
+    /// listens for it goes first.
+    void exitFinish(framework::AbstractScreen* newScreen) override;
     void onResize() override;
     void update() override;
 
@@ -61,10 +65,11 @@ public:
     bool isSwitchingPage() const { return _switchingPage; }
     bool isCountingDown() const { return _countingDown; }
     bool showingPopup() const;
-    std::int32_t tutorialStep() const { return _tutStep; }
+    /// The tutorial's step, 0 while none shows.
+    std::int32_t tutorialStep() const;
     framework::kine::KinePlayer* pagePlayer() const { return _kinePlayer.get(); }
     framework::kine::KinePlayer* backgroundPlayer() const { return _backgroundKinePlayer.get(); }
-    framework::kine::KinePlayer* tutorialPlayer() const { return _tutorialKinePlayer.get(); }
+    framework::kine::KinePlayer* tutorialPlayer() const;
     MarchingBand* band() const { return _band.get(); }
     ClueFeed* clueFeed() const { return _feed.get(); }
 
@@ -97,7 +102,7 @@ private:
     void startRun(std::int32_t mode, bool removeAreas = true);
     void openService(bool achievements);
     void toggleMute();
-    void tutorialNext(std::int32_t step, const std::string& nextArea);
+    void tutorialNext(std::int32_t step);
 
     // The run.
     void showPuzzle(bool firstInRun = false);
@@ -151,9 +156,7 @@ private:
 
     // Overlays, tutorial and sign-in.
     bool _hasAskedHard = false;
-    std::int32_t _tutStep = 0;
-    std::unique_ptr<framework::kine::KinePlayer> _tutorialKinePlayer;
-    std::unique_ptr<framework::kine::KineClick> _tutorialKineClick;
+    std::unique_ptr<Tutorial> _tutorial;
     bool _loginFinished = false;
     bool _isLoggedIn = false;
     bool _waitingForAchievs = false;

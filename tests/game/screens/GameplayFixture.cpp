@@ -36,6 +36,7 @@ void GameplayFixture::start() {
         host.advance(16);
     }
     ASSERT_NE(screen().currentPage(), 0) << "the screen never entered";
+    ASSERT_TRUE(page().isLoaded()) << "no built animation under " << MB_ASSETS_DIR;
     host.advance(400); // the entry fade
 }
 

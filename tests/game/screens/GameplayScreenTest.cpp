@@ -460,3 +460,32 @@ TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
     EXPECT_TRUE(page().getVisible("hardBest"));
     EXPECT_EQ(page().getCurrentFrame("hardBest.best.units"), 3); // the digit 2
 }
+
+TEST_F(GameplayScreenTest, TheInfoPageOpensItsLinksAndTallScreensShowTheCrowd) {
+    std::vector<std::string> stores;
+    std::vector<std::string> sites;
+    game::QVConfig::gotoStore = [&](const std::string& link) {
+        stores.push_back(link);
+    };
+    game::QVConfig::gotoWebsite = [&](const std::string& link) {
+        sites.push_back(link);
+    };
+    start();
+    EXPECT_FALSE(screen().backgroundPlayer()->getVisible("crowd"));
+    tapArea(530, 250, 100, 100);
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_INFO); // a direct switch
+    EXPECT_EQ(page().getCurrentFrame("infoBox"), game::QVConfig::API_FRAME);
+    tapArea(-75, -275, 175, 110);
+    tapArea(-75, 110, 175, 110);
+    tapArea(-580, 135, 260, 70);
+    EXPECT_EQ(stores, (std::vector<std::string>{game::QVConfig::TINDALO_LINK,
+                                                game::QVConfig::OXLEND_LINK}));
+    EXPECT_EQ(sites, (std::vector<std::string>{game::QVConfig::MUSIC_CREDIT_LINK}));
+    tapArea(530, 250, 100, 100);
+    EXPECT_EQ(currentPage(), GameplayScreen::PAGE_TITLE);
+
+    host.resize(1024, 768);
+    wait(32);
+    EXPECT_TRUE(screen().backgroundPlayer()->getVisible("crowd"));
+    EXPECT_TRUE(screen().backgroundPlayer()->getVisible("music"));
+}
