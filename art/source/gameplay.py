@@ -114,10 +114,13 @@ def make_post(s):
          Use("stickerClip", "inner", x=385, y=-50)],
         [Use(down, x=10), Use(plain(s, "refusesText", "refuses to stand", 24, "#c62828", "start"), x=44),
          Use("stickerClip", "inner", x=385, y=-50)]])
-    words = {1: "somewhere to|the right of", 2: "to the right|of all the", 5: "somewhere to|the left of",
-             6: "to the left|of all the", 9: "directly to|the right of", 10: "directly to|the left of",
+    # The words name the side the player sees. The clue logic counts positions
+    # from its "left", but the band draws position 0 at the largest x, so its
+    # "right of" is to the left on screen and its far left is the far right.
+    words = {1: "somewhere to|the left of", 2: "to the left|of all the", 5: "somewhere to|the right of",
+             6: "to the right|of all the", 9: "directly to|the left of", 10: "directly to|the right of",
              11: "right next to", 12: "between|the two", 13: "not next to", 14: "not next to|any",
-             15: "on the far|left!", 16: "on the far|right!"}
+             15: "on the far|right!", 16: "on the far|left!"}
     for unused, same in ((3, 2), (4, 2), (7, 6), (8, 6)):
         words[unused] = words[same]
     frames_clip(s, "locationClip", [Use(plain(s, f"where{f}", words[f], 25, BROWN, "start"))

@@ -276,4 +276,23 @@ TEST_F(ArtRender, TutorialStepsDraw) {
     }
 }
 
+TEST_F(ArtRender, EveryCluePlaceDraws) {
+    setBand(5);
+    setPage(4);
+    KinePlayer& p = page.player();
+    // Each place on the post in full view, the words naming a side first.
+    platform::image::RgbaImage previous;
+    for (const int frame : {1, 5, 9, 10, 15, 16, 2, 6, 11, 12, 13, 14}) {
+        p.gotoAndStop(frame, "posts.post1.location");
+        p.setVisible(frame < 15, "posts.post1.subject"); // far clues have no subject
+        const auto shot = draw(true, false);
+        save(shot, "clue-place-" + std::to_string(frame));
+        if (previous.width > 0) {
+            EXPECT_GT(changed(shot, previous), 0.0005)
+                << "place " << frame << " looks like the one before";
+        }
+        previous = shot;
+    }
+}
+
 } // namespace
