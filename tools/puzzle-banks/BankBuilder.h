@@ -43,7 +43,7 @@ public:
 
     BankBuilder(std::uint64_t seed, unsigned threads) : _seed(seed), _threads(threads) {}
 
-    /// The shortest run of puzzles, from index 0, that the spec accepts.
+    /// The shortest run of puzzles, from index 0, that meets every minimum the bank asks for.
     std::vector<game::logic::GeneratorResults> build(const BankSpec& spec,
                                                      const Progress& progress = {}) const;
 
