@@ -18,10 +18,13 @@
 #include "game/QVGameAndPlay.h"
 #include "game/game/GameData.h"
 #include "game/game/PuzzlePicker.h"
+#include "platform/amf3/ClassRegistry.h"
 #include "platform/files/AppFolders.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/store/LocalStore.h"
 #include "platform/trace/Trace.h"
+#include "platform/tween/Tweener.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -32,10 +35,16 @@
 
 namespace gametest {
 
-/// The app's static services back to their state at process start.
-inline void resetAppStatics() {
+/// What a restart of the app clears: its static services back to their
+/// state at process start, its folders, open stores and trace sink kept.
+inline void resetRunningStatics() {
+    platform::amf3::ClassRegistry::shared().clear();
+    platform::SoundSystem::reset();
+    platform::tween::Tweener::reset();
     framework::kine::KineClick::resetStatics();
     framework::kine::KinePlayerController::clearPlayers();
+    framework::kine::KinePlayerController::enabled = true;
+    framework::kine::KinePlayerController::resetTime();
     framework::Audio::reset();
     framework::ResizableStage::resetStatics();
     framework::ScreenManager::resetStatics();
@@ -49,6 +58,11 @@ inline void resetAppStatics() {
     game::PuzzlePicker::reset();
     game::QVConfig::reset();
     game::QVGame::onBack.removeAll();
+}
+
+/// The app's static services back to their state at process start.
+inline void resetAppStatics() {
+    resetRunningStatics();
     platform::LocalStore::reset();
     platform::files::AppFolders::reset();
     platform::Trace::reset();

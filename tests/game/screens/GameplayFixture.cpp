@@ -1,36 +1,30 @@
 #include "game/screens/GameplayFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace screentest {
 
-using framework::kine::KinePlayerController;
-
 GameplayFixture::GameplayFixture() {
-    platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
-    platform::LocalStore::reset();
-    platform::LocalStore::setFolder(folder.path());
-    platform::files::AppFolders::setApplicationFolder(folder.path());
     game::PuzzlePicker::setGeneratorAttempts(2000);
 }
 
 GameplayFixture::~GameplayFixture() {
     stop();
-    platform::LocalStore::reset();
-    platform::files::AppFolders::reset();
-    platform::Trace::reset();
 }
 
 void GameplayFixture::start() {
-    platform::amf3::ClassRegistry::shared().clear();
-    platform::SoundSystem::reset();
-    framework::Audio::reset();
-    KinePlayerController::clearPlayers();
-    KinePlayerController::enabled = true;
-    KinePlayerController::resetTime();
-    _game = std::make_unique<ScreenGame>(onBack);
+    _game = std::make_unique<game::QVGame>();
     host.stage().addChild(*_game);
     host.resize(1280, 720); // a restarted app hears its first size too
     host.turn();
-    ASSERT_NE(_game->screen, nullptr);
+    // The screen follows the last start-up step after a short delay.
+    for (int i = 0; i < 50 && !_game->screenManager()->currentScreen(); ++i) {
+        host.advance(16);
+    }
+    _screen = dynamic_cast<GameplayScreen*>(_game->screenManager()->currentScreen());
+    ASSERT_NE(_screen, nullptr) << "no gameplay screen";
     // Atlases load in slices over frames; the first page follows.
     for (int i = 0; i < 400 && screen().currentPage() == 0; ++i) {
         host.advance(16);
@@ -42,25 +36,12 @@ void GameplayFixture::start() {
 
 void GameplayFixture::stop() {
     if (_game) {
+        _screen = nullptr;
         host.stage().removeChild(_game.get());
         _game.reset();
     }
-    framework::apis::API::reset();
-    framework::AssetManager::reset();
-    framework::TextureManager::reset();
-    framework::kine::KineClick::resetStatics();
-    KinePlayerController::clearPlayers();
-    KinePlayerController::enabled = true;
-    framework::Audio::reset();
-    framework::ControlManager::reset();
-    framework::ResizableStage::resetStatics();
-    framework::ScreenManager::resetStatics();
-    framework::SaveManager::reset();
-    platform::tween::Tweener::reset();
-    GameData::reset();
-    game::PuzzlePicker::reset();
+    gametest::resetRunningStatics();
     game::PuzzlePicker::setGeneratorAttempts(2000);
-    game::QVConfig::reset();
 }
 
 void GameplayFixture::tap(double x, double y) {

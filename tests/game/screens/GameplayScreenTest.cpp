@@ -1,3 +1,4 @@
+#include "game/audio/QVMusic.h"
 #include "game/screens/GameplayFixture.h"
 
 using game::GameData;
