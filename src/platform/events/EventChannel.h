@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/signals/Signal.h"
+#include "platform/signals/ListenerKey.h"
+#include "platform/signals/ListenerList.h"
 
-#include <algorithm>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -25,15 +23,7 @@ public:
     EventChannel& operator=(const EventChannel&) = delete;
 
     bool add(const ListenerKey& key, Callback callback, int priority = 0) {
-        if (has(key)) {
-            return false;
-        }
-        auto listener =
-            std::make_shared<Listener>(Listener{key, std::move(callback), priority, false});
-        auto at = std::find_if(_listeners.begin(), _listeners.end(),
-                               [&](const auto& other) { return other->priority < priority; });
-        _listeners.insert(at, std::move(listener));
-        return true;
+        return _listeners.add(key, std::move(callback), priority);
     }
     template <typename T> bool add(T* object, void (T::*method)(E&), int priority = 0) {
         return add(
@@ -41,28 +31,19 @@ public:
             priority);
     }
 
-    bool remove(const ListenerKey& key) {
-        auto it = find(key);
-        if (it == _listeners.end()) {
-            return false;
-        }
-        (*it)->removed = true;
-        _listeners.erase(it);
-        return true;
-    }
+    bool remove(const ListenerKey& key) { return _listeners.remove(key); }
     template <typename T> bool remove(T* object, void (T::*method)(E&)) {
         return remove(ListenerKey::of(object, method));
     }
 
-    bool has(const ListenerKey& key) const { return find(key) != _listeners.end(); }
+    bool has(const ListenerKey& key) const { return _listeners.has(key); }
     std::size_t numListeners() const { return _listeners.size(); }
 
     void dispatch(E& event) {
         if (_listeners.empty()) {
             return;
         }
-        const auto snapshot = _listeners;
-        for (const auto& listener : snapshot) {
+        for (const auto& listener : _listeners.snapshot()) {
             if (event.isImmediatePropagationStopped()) {
                 return;
             }
@@ -73,19 +54,7 @@ public:
     }
 
 private:
-    struct Listener {
-        ListenerKey key;
-        Callback callback;
-        int priority;
-        bool removed;
-    };
-
-    auto find(const ListenerKey& key) const {
-        return std::find_if(_listeners.begin(), _listeners.end(),
-                            [&](const auto& listener) { return listener->key == key; });
-    }
-
-    std::vector<std::shared_ptr<Listener>> _listeners;
+    ListenerList<Callback> _listeners;
 };
 
 } // namespace platform
