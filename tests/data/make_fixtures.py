@@ -52,10 +52,15 @@ write("assets/xml/numbered/numbered1.xml",
 write("assets/png/numbered/numbered0HALF.png", png(2, 2, lambda x, y: RED))
 write("assets/png/numbered/numbered1HALF.png", png(2, 2, lambda x, y: BLUE))
 
-# An atlas whose only texture is ATF, one with no texture, one with a damaged PNG.
+# An atlas whose textures are ATF only, one with an ATF and a PNG texture (the
+# ATF file is probed first and passed over), one with no texture, one with a
+# damaged PNG.
 write("assets/xml/atfonly/atfonly.xml", atlas_xml("atfonly.atf", [("i0", 0, 0, 4, 4)]))
 write("assets/atfonly/atfonlyFULL.atf", b"ATF\0not decodable here")
-write("assets/png/atfonly/atfonlyFULL.png", png(4, 4, lambda x, y: RED))  # ATF is probed first
+write("assets/atfonly/atfonly.atf", b"ATF\0not decodable here")
+write("assets/xml/atfpng/atfpng.xml", atlas_xml("atfpng.png", [("i0", 0, 0, 4, 4)]))
+write("assets/atfpng/atfpngFULL.atf", b"ATF\0not decodable here")
+write("assets/png/atfpng/atfpng.png", png(4, 4, lambda x, y: RED))
 write("assets/xml/notexture/notexture.xml", atlas_xml("notexture.png", [("i0", 0, 0, 4, 4)]))
 write("assets/xml/broken/broken.xml", atlas_xml("broken.png", [("i0", 0, 0, 4, 4)]))
 write("assets/png/broken/broken.png", b"\x89PNG\r\n\x1a\nthis is not a PNG body")

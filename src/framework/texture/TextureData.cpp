@@ -91,14 +91,25 @@ TextureData::~TextureData() {
 
 std::string TextureData::probe(const std::string& base) {
     const int limit = TextureManager::maxAutoSizedTexture;
+    _skippedAtf.clear();
     for (const char* extension : {".atf", ".png"}) {
         for (const ProbeStep& step : PROBE_STEPS) {
             const bool allowed =
                 step.sizeLimit == TextureManager::TEXTURE_SIZE_NONE || limit <= step.sizeLimit;
-            if (allowed && AssetManager::hasAsset(base + step.suffix + extension)) {
-                _localScale = step.localScale;
-                return std::string(step.suffix) + extension;
+            const std::string id = base + step.suffix + extension;
+            if (!allowed || !AssetManager::hasAsset(id)) {
+                continue;
             }
+            // This build has no ATF decoder: an ATF file is passed over for
+            // the next candidate, and named only if no other is found.
+            if (std::string_view(extension) == ".atf") {
+                if (_skippedAtf.empty()) {
+                    _skippedAtf = id;
+                }
+                continue;
+            }
+            _localScale = step.localScale;
+            return std::string(step.suffix) + extension;
         }
     }
     _localScale = 1;
@@ -130,12 +141,11 @@ void TextureData::load(TextureLoadCallback onLoad, bool forcedAsync) {
         return;
     }
     const std::string found = probe(_single ? filename : filename + "0");
-    const std::string extension = lowerExtension(found);
-    if (extension == "png") {
+    if (lowerExtension(found) == "png") {
         loadPng(found);
-    } else if (extension == "atf") {
+    } else if (!_skippedAtf.empty()) {
         fail({"Atlas \"" + name +
-              "\" has only ATF textures, which this build cannot decode: " + textureId(0, found)},
+              "\" has only ATF textures, which this build cannot decode: " + _skippedAtf},
              forcedAsync);
     } else {
         fail({"Atlas \"" + name + "\" has no texture file " +

@@ -19,11 +19,13 @@ namespace framework {
 /// Files: the descriptor F.xml, or the numbered F0.xml, F1.xml and on to the
 /// first missing number; each descriptor's texture is F (or F + k) + size
 /// suffix + extension, probed in the order FULL, HALF, QURT, none, first as
-/// .atf, then as .png. The choice made for the first descriptor serves all.
+/// .atf, then as .png; this build cannot decode ATF, so ATF files are passed
+/// over for the next candidate. The choice made for the first descriptor
+/// serves all.
 ///
 /// Every load answers each of its callbacks exactly once: with no errors once
 /// every texture is in place, or with the reasons it failed (no descriptor,
-/// no texture file, an ATF file, which this build cannot decode, or "Couldn't
+/// no texture file, ATF files only, which this build cannot decode, or "Couldn't
 /// load texture" for a file that does not decode). A failed load leaves the
 /// atlas unloaded.
 class TextureData {
@@ -49,8 +51,8 @@ public:
     bool isLoading() const { return _loadStarted; }
 
     /// Loads the textures unless they are loaded (then answers at once). A
-    /// request during a load joins it. ATF files found answer within the call
-    /// unless `forcedAsync`.
+    /// request during a load joins it. An atlas with only ATF files answers
+    /// within the call unless `forcedAsync`.
     void load(TextureLoadCallback onLoad = {}, bool forcedAsync = false);
     /// Releases the textures and lookups; the descriptors stay. A load under
     /// way is abandoned and its callbacks answer with an error on a later turn.
@@ -66,9 +68,12 @@ public:
                                                                           int id) const;
     std::shared_ptr<const platform::gpu::SubTexture> getTextureByID(int id) const;
 
-    /// The suffix and extension the probe takes for base id `base` ("HALF.png",
-    /// ".atf"), or "" when no allowed file exists; sets `localScale`.
+    /// The suffix and extension the probe takes for base id `base` ("HALF.png"),
+    /// or "" when no allowed file exists; sets `localScale`. ATF files are
+    /// passed over, as this build cannot decode them.
     std::string probe(const std::string& base);
+    /// The first allowed ATF file the last probe passed over, or "".
+    const std::string& skippedAtf() const { return _skippedAtf; }
 
 private:
     std::string textureId(std::size_t k, const std::string& found) const;
@@ -84,6 +89,7 @@ private:
     std::vector<std::unique_ptr<TextureAtlas>> _subAtlases;
     bool _single = false;
     double _localScale = 1;
+    std::string _skippedAtf;
     bool _loaded = false;
     bool _loadStarted = false;
     std::vector<TextureLoadCallback> _waiting;

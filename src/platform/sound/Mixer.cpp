@@ -10,6 +10,12 @@ namespace {
 double saneOr(double value, double fallback, double low, double high) {
     return std::isnan(value) ? fallback : std::clamp(value, low, high);
 }
+/// A sample that is not a number (or is infinite, which turns into one under
+/// a gain of 0) would poison the whole mix and reach the device as it is; it
+/// plays as silence instead.
+float silenceIfNotFinite(float sample) {
+    return std::isfinite(sample) ? sample : 0.0f;
+}
 } // namespace
 
 class Mixer::Voice {
@@ -206,8 +212,8 @@ void Mixer::renderChunk(Voice& voice, float* out, std::size_t frames) const {
         const auto frac = static_cast<float>(cursor - static_cast<double>(index));
         const float* a = data + index * channels;
         const float* b = data + next * channels;
-        const float left = a[0] + (b[0] - a[0]) * frac;
-        const float right = channels == 2 ? a[1] + (b[1] - a[1]) * frac : left;
+        const float left = silenceIfNotFinite(a[0] + (b[0] - a[0]) * frac);
+        const float right = channels == 2 ? silenceIfNotFinite(a[1] + (b[1] - a[1]) * frac) : left;
         gainLeft += slopeLeft;
         gainRight += slopeRight;
         out[2 * i] += left * gainLeft;

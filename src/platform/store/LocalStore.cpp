@@ -110,15 +110,54 @@ LocalStore::LocalStore(std::string name, std::filesystem::path path)
     load();
 }
 
+std::filesystem::path LocalStore::previousPath() const {
+    return _path.string() + ".previous";
+}
+
 void LocalStore::load() {
     std::error_code error;
     if (!std::filesystem::exists(_path, error)) {
         return;
     }
     const std::string problem = readStoreFile(_path, _data);
-    if (!problem.empty()) {
+    if (problem.empty()) {
+        return;
+    }
+    _data.clear();
+    keepDamagedFile(problem);
+    if (!std::filesystem::exists(previousPath(), error)) {
+        return;
+    }
+    const std::string previousProblem = readStoreFile(previousPath(), _data);
+    if (previousProblem.empty()) {
+        Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
+                    previousPath().string());
+    } else {
         _data.clear();
-        keepDamagedFile(problem);
+        Trace::line("LocalStore: '" + _name + "' has no readable previous version either (" +
+                    previousProblem + "); starting empty");
+    }
+}
+
+void LocalStore::keepPreviousVersion() {
+    std::error_code error;
+    if (!std::filesystem::exists(_path, error)) {
+        return;
+    }
+    // A hard link costs no copy; where links are not to be had, a copy does.
+    // Either goes in under a temporary name, so the kept version is always whole.
+    const std::filesystem::path next = previousPath().string() + ".tmp";
+    std::filesystem::remove(next, error);
+    std::filesystem::create_hard_link(_path, next, error);
+    if (error) {
+        std::filesystem::copy_file(_path, next, error);
+    }
+    if (!error) {
+        std::filesystem::rename(next, previousPath(), error);
+    }
+    if (error) {
+        Trace::line("LocalStore: '" + _name + "' could not keep its previous version (" +
+                    error.message() + ")");
     }
 }
 
@@ -162,6 +201,9 @@ bool LocalStore::flush() {
         std::filesystem::create_directories(_path.parent_path());
     } catch (const std::exception& e) {
         error = e.what();
+    }
+    if (error.empty()) {
+        keepPreviousVersion();
     }
     if (error.empty() && files::writeFileAtomically(_path, bytes.data(), error)) {
         return true;

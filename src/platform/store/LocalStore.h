@@ -18,6 +18,11 @@ namespace platform {
 /// the old file or the new one. A file that cannot be read is moved aside
 /// under a ".damaged-N" name, with a trace line, before anything can be
 /// written over it.
+///
+/// Each flush first keeps the file it replaces as "<name>.store.previous".
+/// When the store file cannot be read, the store starts from that previous
+/// version instead, with a trace line, so a damaged file costs at most the
+/// last change.
 class LocalStore {
 public:
     /// The store of that name; the same object for the same name until
@@ -46,8 +51,10 @@ public:
 
 private:
     LocalStore(std::string name, std::filesystem::path path);
+    std::filesystem::path previousPath() const;
     void load();
     void keepDamagedFile(const std::string& reason);
+    void keepPreviousVersion();
 
     std::string _name;
     std::filesystem::path _path;

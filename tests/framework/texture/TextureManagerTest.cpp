@@ -90,25 +90,39 @@ TEST_F(TextureManagerTest, LoadsAnAtlasAndListsNumberedImagesInNumberOrder) {
     EXPECT_FALSE(TextureManager::getTextureByName("nothing", "flag"));
 }
 
-TEST_F(TextureManagerTest, ProbeFollowsSizeSuffixesAndTheSizeLimit) {
+TEST_F(TextureManagerTest, ProbeFollowsSizeSuffixesAndTheSizeLimitAndPassesOverAtf) {
     struct Case {
         const char* filename;
         int maxAutoSized;
         std::string expected;
         double localScale;
+        std::string skippedAtf;
     };
     const Case cases[] = {
-        {"sized/sized", TextureManager::TEXTURE_SIZE_NONE, "HALF.png", 0.5},
-        {"sized/sized", TextureManager::TEXTURE_SIZE_QURT, ".png", 1},
-        {"atfonly/atfonly", TextureManager::TEXTURE_SIZE_NONE, "FULL.atf", 1},
-        {"notexture/notexture", TextureManager::TEXTURE_SIZE_NONE, "", 1},
+        {"sized/sized", TextureManager::TEXTURE_SIZE_NONE, "HALF.png", 0.5, ""},
+        {"sized/sized", TextureManager::TEXTURE_SIZE_QURT, ".png", 1, ""},
+        {"atfpng/atfpng", TextureManager::TEXTURE_SIZE_NONE, ".png", 1, "atfpng/atfpngFULL.atf"},
+        {"atfonly/atfonly", TextureManager::TEXTURE_SIZE_NONE, "", 1, "atfonly/atfonlyFULL.atf"},
+        {"atfonly/atfonly", TextureManager::TEXTURE_SIZE_HALF, "", 1, "atfonly/atfonly.atf"},
+        {"notexture/notexture", TextureManager::TEXTURE_SIZE_NONE, "", 1, ""},
     };
     for (const Case& c : cases) {
         TextureManager::maxAutoSizedTexture = c.maxAutoSized;
         TextureData atlas("probe", c.filename);
         EXPECT_EQ(atlas.probe(c.filename), c.expected) << c.filename;
         EXPECT_EQ(atlas.localScale(), c.localScale) << c.filename;
+        EXPECT_EQ(atlas.skippedAtf(), c.skippedAtf) << c.filename;
     }
+}
+
+TEST_F(TextureManagerTest, AnAtlasWithAnAtfAndAPngTextureLoadsThePng) {
+    TextureManager::addAtlas("both", "atfpng/atfpng", {"i"});
+    const auto answers = loadNow("both");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].ok());
+    const auto texture = TextureManager::getTextureByName("both", "i0");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->root()->pixels().pixel(0, 0), 0xff0000ffu);
 }
 
 TEST_F(TextureManagerTest, HalfSizeTexturesKeepTheirSizeOnScreen) {
@@ -147,7 +161,8 @@ TEST_F(TextureManagerTest, FailedLoadsAnswerOnceWithAClearError) {
         {"broken", "Couldn't load texture"},
         {"notexture", "Atlas \"notexture\" has no texture file"},
         {"nodescriptor", "Atlas \"nodescriptor\" has no descriptor"},
-        {"atf", "Atlas \"atf\" has only ATF textures"},
+        {"atf", "Atlas \"atf\" has only ATF textures, which this build cannot decode: "
+                "atfonly/atfonlyFULL.atf"},
     };
     for (const Case& c : cases) {
         const auto answers = loadNow(c.name, true);

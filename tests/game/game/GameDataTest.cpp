@@ -151,6 +151,25 @@ TEST_F(GameDataTest, AHardRunSavedByOneProcessIsRestoredByAnother) {
     EXPECT_TRUE(traces.empty());
 }
 
+TEST_F(GameDataTest, ADamagedStoreFileCostsOnlyTheLastMove) {
+    startHardRun();
+    GameData::save();
+    GameData::currentMoves.setValue(4);
+    GameData::save();
+    const std::filesystem::path store = LocalStore::getLocal("saveData")->path();
+    std::filesystem::resize_file(store, std::filesystem::file_size(store) / 2);
+
+    restart();
+    GameData::clearPuzzle();
+    GameData::load();
+    EXPECT_EQ(numbers(), (std::vector<std::int32_t>{5, 3, 0, 45000, 2, 7, 4, 2, 1}));
+    ASSERT_TRUE(GameData::currentPuzzle);
+    ASSERT_TRUE(GameData::currentOrder);
+    EXPECT_EQ(*GameData::currentOrder, (std::vector<std::int32_t>{2, 0, 1}));
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_NE(traces[1].find("previous version"), std::string::npos) << traces[1];
+}
+
 TEST_F(GameDataTest, TheSlotHoldsElevenValuesThatAPlainAmf3ReaderUnderstands) {
     startHardRun();
     GameData::currentPuzzle->ruleSet.pop_back();

@@ -76,6 +76,24 @@ TEST(MixerTest, NonsenseNumbersPlaySilentlyFromTheStart) {
     EXPECT_GT(mixer.position(*voice), 0.0);
 }
 
+TEST(MixerTest, SamplesThatAreNotNumbersPlayAsSilenceBesideOtherVoices) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    // A stereo sound whose left side is damaged, mixed with a clean mono one.
+    const auto damaged =
+        Sound::fromSamples({nan, 0.25f, inf, 0.25f, nan, 0.25f, -inf, 0.25f}, 2, 44100);
+    for (const double volume : {1.0, 0.0}) {
+        Mixer mixer(44100);
+        mixer.start(damaged, 0, 0, {volume, 0});
+        mixer.start(constant(0.5f, 1000), 0, 0, {});
+        const auto out = render(mixer, 4);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(out[2 * i], 0.5f) << "frame " << i << " at volume " << volume;
+            EXPECT_FLOAT_EQ(out[2 * i + 1], 0.5f + 0.25f * static_cast<float>(volume)) << i;
+        }
+    }
+}
+
 TEST(MixerTest, SumsVoicesAndClipsTheMix) {
     Mixer mixer(44100);
     mixer.start(constant(0.75f, 1000), 0, 0, {});

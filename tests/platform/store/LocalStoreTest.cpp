@@ -101,6 +101,45 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(LocalStoreTest, ADamagedFileFallsBackToThePreviousVersion) {
+    auto store = LocalStore::getLocal("saveData");
+    for (const int day : {1, 2}) {
+        store->set("day", day);
+        ASSERT_TRUE(store->flush());
+    }
+    const std::filesystem::path previous = store->path().string() + ".previous";
+    writeFile(store->path(), "MBLS\x01 damaged on disk");
+
+    auto again = reopen("saveData");
+    ASSERT_NE(again->get("day"), nullptr);
+    EXPECT_EQ(again->get("day")->int32(), 1) << "only the last change is lost";
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_NE(traces[0].find(".damaged-1"), std::string::npos) << traces[0];
+    EXPECT_NE(traces[1].find("previous version " + previous.string()), std::string::npos)
+        << traces[1];
+
+    // The next write keeps the good previous version: the damaged file is not one.
+    again->set("day", 3);
+    ASSERT_TRUE(again->flush());
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 3);
+    writeFile(LocalStore::getLocal("saveData")->path(), "");
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 1);
+}
+
+TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {
+    auto store = LocalStore::getLocal("saveData");
+    store->set("day", 4);
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flush());
+    writeFile(store->path(), "damaged");
+    writeFile(store->path().string() + ".previous", "damaged too");
+
+    auto again = reopen("saveData");
+    EXPECT_EQ(again->get("day"), nullptr);
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_NE(traces[1].find("no readable previous version"), std::string::npos) << traces[1];
+}
+
 TEST_F(LocalStoreTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {
     auto store = LocalStore::getLocal("saveData");
     store->set("day", 3);

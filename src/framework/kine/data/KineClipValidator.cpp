@@ -119,6 +119,36 @@ void checkTimelines(const KineClip& clip) {
     }
 }
 
+/// The player walks every layer of the current frames at each refresh and
+/// draw, and a timeline played by several layers is walked once for each, so
+/// a small file can unfold into an enormous tree (two layers playing the
+/// timeline before, repeated, double it at every level). Each timeline's
+/// unfolded size, for its largest frame, is summed bottom-up, held at just
+/// past the limit so that it cannot overflow.
+void checkExpandedSize(const KineClip& clip) {
+    constexpr std::uint64_t limit = KineClipValidator::MAX_EXPANDED_LAYERS;
+    std::vector<std::uint64_t> sizes(clip.timelineLibrary.size(), 0);
+    for (std::size_t t = 0; t < clip.timelineLibrary.size(); ++t) {
+        for (const auto& frame : clip.timelineLibrary[t].frames) {
+            if (!frame) {
+                continue;
+            }
+            std::uint64_t size = 0;
+            for (const KineLayer& layer : frame->layers) {
+                const std::uint64_t below = layer.type == KineLayer::TYPE_TIMELINE
+                                                ? sizes[static_cast<std::size_t>(layer.libraryID)]
+                                                : 0;
+                size = std::min(size + 1 + below, limit + 1);
+            }
+            sizes[t] = std::max(sizes[t], size);
+        }
+        if (sizes[t] > limit) {
+            fail("timeline " + std::to_string(t) + " unfolds into more than " +
+                 std::to_string(limit) + " layers to walk in one frame");
+        }
+    }
+}
+
 /// Non-referencable ids are numbered densely, one at most per layer, so an id
 /// or a bound beyond the layer count can only come from a damaged file (and
 /// would make the player size its tables by it).
@@ -144,6 +174,7 @@ void KineClipValidator::validate(const KineClip& clip) {
     }
     checkRoot(clip);
     checkTimelines(clip);
+    checkExpandedSize(clip);
     checkNonRefBound(clip);
 }
 

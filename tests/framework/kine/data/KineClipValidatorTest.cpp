@@ -2,6 +2,7 @@
 
 #include "framework/kine/data/KineClipBuilder.h"
 #include "framework/kine/data/KineFormatError.h"
+#include "framework/kine/data/KineFormatter.h"
 
 #include <functional>
 
@@ -102,4 +103,59 @@ TEST(KineClipValidator, RefusesNestingDeeperThanTheLimit) {
     clip.timelineLibrary.push_back(top);
     clip.root.libraryID += 1;
     EXPECT_THROW(KineClipValidator::validate(clip), KineFormatError);
+}
+
+namespace {
+
+/// Timeline 0 shows one image; each timeline after it holds two layers that
+/// both play the timeline before, so the tree doubles at every level while
+/// the file stays small.
+KineClip doublingClip(int levels) {
+    KineClip clip;
+    clip.pathLibrary = {""};
+    const auto timelineOf = [](std::vector<KineLayer> layers) {
+        KineTimeline timeline;
+        timeline.framesNum = 1;
+        timeline.frames.resize(2);
+        const auto count = static_cast<std::int32_t>(layers.size());
+        timeline.frames[1] = KineFrame{std::move(layers), count};
+        return timeline;
+    };
+    clip.timelineLibrary.push_back(
+        timelineOf({KineLayer{KineLayer::TYPE_IMAGE, 0, 0, false, {}, 0, 0, 1}}));
+    for (int level = 1; level <= levels; ++level) {
+        const KineLayer child{KineLayer::TYPE_TIMELINE, level - 1, 0, false, {}, 0, 0, 1};
+        clip.timelineLibrary.push_back(timelineOf({child, child}));
+    }
+    clip.root = KineLayer{KineLayer::TYPE_TIMELINE, levels, 0, true, {}, 0, 0, 1};
+    return clip;
+}
+
+} // namespace
+
+TEST(KineClipValidator, RefusesAClipThatUnfoldsBeyondTheLimit) {
+    // Level k unfolds into 3 * 2^k - 2 layers: 98302 at 15, 196606 at 16.
+    EXPECT_NO_THROW(KineClipValidator::validate(doublingClip(15)));
+    for (const int levels : {16, 40, 100}) {
+        try {
+            KineClipValidator::validate(doublingClip(levels));
+            ADD_FAILURE() << levels << " levels were accepted";
+        } catch (const KineFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("timeline 16 unfolds into more than 100000"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(KineClipValidator, ADoublingFileOfAFewHundredBytesIsRefusedOnRead) {
+    const auto file = KineFormatter::getAmfFile(doublingClip(40));
+    EXPECT_LT(file->length(), 1000u);
+    try {
+        KineFormatter::readClip(*file);
+        ADD_FAILURE() << "the doubling file was read";
+    } catch (const KineFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("unfolds into more than"), std::string::npos)
+            << e.what();
+    }
 }
