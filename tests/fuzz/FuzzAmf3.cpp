@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the AMF3 decoder. Whatever decodes must encode,
 // and encoding is stable: decode(encode(v)) encodes to the same bytes.
+#include "FuzzSupport.h"
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Errors.h"
@@ -16,6 +17,9 @@ std::vector<std::uint8_t> encode(const platform::amf3::Value& value) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > fuzz::LARGEST_INPUT) {
+        return 0;
+    }
     using namespace platform::amf3;
     platform::ByteArray input(data, size);
     Value value;

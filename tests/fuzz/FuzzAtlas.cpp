@@ -15,8 +15,6 @@
 
 namespace {
 
-/// Inputs beyond this are passed over: it bounds the pixels a PNG can inflate to.
-constexpr std::size_t LARGEST_INPUT = 64 * 1024;
 /// Loop turns a load may take; a PNG load answers on the second.
 constexpr int MAX_TURNS = 8;
 
@@ -24,7 +22,7 @@ constexpr int MAX_TURNS = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using framework::TextureManager;
-    if (size > LARGEST_INPUT) {
+    if (size > fuzz::LARGEST_INPUT) {
         return 0;
     }
     fuzz::silenceTraces();

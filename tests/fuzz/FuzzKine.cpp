@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the clip reader (the first byte picks whether they
 // are inflated first). A clip that is accepted must write, read back and
 // write again to the same bytes, and must play and draw without fault.
+#include "FuzzSupport.h"
 #include "framework/kine/data/KineFormatError.h"
 #include "framework/kine/data/KineFormatter.h"
 #include "framework/kine/player/KinePlayer.h"
@@ -25,7 +26,7 @@ std::shared_ptr<framework::kine::KinePlayer::ImageList> someImages() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace framework::kine;
-    if (size == 0) {
+    if (size == 0 || size > fuzz::LARGEST_INPUT) {
         return 0;
     }
     const bool compressed = data[0] & 1;

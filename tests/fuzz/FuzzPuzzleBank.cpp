@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the puzzle-bank reader. Whatever reads must write
 // and read back the same, and for small bands the fast order counting must
 // agree with testing every order one by one, whatever the clues say.
+#include "FuzzSupport.h"
 #include "game/logic/ByteReader.h"
 #include "game/logic/ByteWriter.h"
 #include "game/logic/GeneratorResults.h"
@@ -35,6 +36,9 @@ void checkCounting(const game::logic::GeneratorResults& puzzle) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > fuzz::LARGEST_INPUT) {
+        return 0;
+    }
     using game::logic::GeneratorResults;
     std::vector<GeneratorResults> puzzles;
     try {

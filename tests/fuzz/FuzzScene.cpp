@@ -19,8 +19,8 @@ extern "C" const char* __lsan_default_options() {
 
 namespace {
 
-/// Inputs beyond this are passed over: texts become pictures to lay out.
-constexpr std::size_t LARGEST_INPUT = 16 * 1024;
+/// Smaller than other targets' bound: a scene's texts become pictures to lay out.
+constexpr std::size_t LARGEST_SCENE = 16 * 1024;
 
 const testing_support::TempFolder& folder() {
     static const testing_support::TempFolder instance("fuzz-scene");
@@ -37,7 +37,7 @@ const testing_support::TempFolder& folder() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > LARGEST_INPUT) {
+    if (size > LARGEST_SCENE) {
         return 0;
     }
     const std::filesystem::path file = folder().path() / "scene.xml";

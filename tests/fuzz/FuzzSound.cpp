@@ -21,15 +21,13 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-/// Inputs beyond this are passed over: compressed formats multiply their size.
-constexpr std::size_t LARGEST_INPUT = 64 * 1024;
 /// Output frames mixed per sound: about 0.2 s, through a loop of the sound.
 constexpr std::size_t MIX_FRAMES = 8192;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > LARGEST_INPUT) {
+    if (size > fuzz::LARGEST_INPUT) {
         return 0;
     }
     fuzz::silenceTraces();

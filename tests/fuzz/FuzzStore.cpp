@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the game as its store file "saveData.store": the
 // store, the save slots and the run state's load with its check of the
-// restored run. Whatever the file holds, the run that comes back holds
-// together, and saving it and loading it again gives the same save.
+// restored run. Beside it lies a good previous version, as every write keeps
+// one. Whatever the file holds, the run that comes back holds together, a file
+// that is no store gives back the previous run, and saving the run and
+// loading it again gives the same save.
 #include "FuzzSupport.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SharedObjectSaveMethod.h"
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -23,9 +26,6 @@ namespace {
 
 using framework::SaveManager;
 using game::GameData;
-
-/// Inputs beyond this are passed over; real stores hold a few hundred bytes.
-constexpr std::size_t LARGEST_INPUT = 64 * 1024;
 
 const testing_support::TempFolder& folder() {
     static const testing_support::TempFolder instance("fuzz-store");
@@ -65,10 +65,46 @@ std::vector<std::uint8_t> saveAndRead() {
     return slot->data();
 }
 
+std::filesystem::path storeFile() {
+    return folder().path() / "saveData.store";
+}
+
+void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+struct PreviousRun {
+    std::vector<std::uint8_t> file;
+    std::vector<std::uint8_t> slot;
+};
+
+/// A normal run on day 6, saved once: its store file and its slot.
+const PreviousRun& previousRun() {
+    static const PreviousRun run = [] {
+        restart();
+        GameData::load();
+        GameData::currentMode.setValue(GameData::MODE_NORMAL);
+        GameData::currentScore.setValue(6);
+        GameData::bestScore.setValue(9);
+        PreviousRun saved;
+        saved.slot = saveAndRead();
+        std::ifstream in(storeFile(), std::ios::binary);
+        saved.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return saved;
+    }();
+    return run;
+}
+
+bool isStoreFile(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t MAGIC[] = {'M', 'B', 'L', 'S', 1};
+    return size >= sizeof MAGIC && std::equal(std::begin(MAGIC), std::end(MAGIC), data);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > LARGEST_INPUT) {
+    if (size > fuzz::LARGEST_INPUT) {
         return 0;
     }
     fuzz::silenceTraces();
@@ -78,16 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)registered;
+    const PreviousRun& previous = previousRun();
     for (const auto& entry : std::filesystem::directory_iterator(folder().path())) {
         std::filesystem::remove_all(entry.path());
     }
-    std::ofstream(folder().path() / "saveData.store", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    writeFile(storeFile(), data, size);
+    writeFile(storeFile().string() + ".previous", previous.file.data(), previous.file.size());
 
     restart();
     GameData::load();
     checkRestoredRun();
     const std::vector<std::uint8_t> saved = saveAndRead();
+    if (!isStoreFile(data, size)) {
+        fuzz::check(saved == previous.slot);
+    }
 
     restart();
     GameData::load();
