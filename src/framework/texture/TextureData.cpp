@@ -44,14 +44,6 @@ long long nameNumber(std::string_view rest) {
     return static_cast<long long>(value);
 }
 
-std::string lowerExtension(const std::string& found) {
-    const auto dot = found.rfind('.');
-    std::string extension = dot == std::string::npos ? "" : found.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
 /// Answers every callback with `result` on a later turn.
 void answerLater(std::vector<TextureLoadCallback> callbacks, TextureLoadResult result) {
     if (callbacks.empty()) {
@@ -141,7 +133,7 @@ void TextureData::load(TextureLoadCallback onLoad, bool forcedAsync) {
         return;
     }
     const std::string found = probe(_single ? filename : filename + "0");
-    if (lowerExtension(found) == "png") {
+    if (!found.empty()) {
         loadPng(found);
     } else if (!_skippedAtf.empty()) {
         fail({"Atlas \"" + name +
