@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -53,6 +54,17 @@ int frameNumber(const pugi::xml_node& node, const char* name, int fallback) {
         fail(std::string("<") + node.name() + "> has a bad frame in '" + name + "'");
     }
     return static_cast<int>(value);
+}
+
+// Cut to a whole number as the options take it; a value beyond the integer
+// range has no whole number to be.
+std::int32_t wholeNumber(const pugi::xml_node& node, const char* name, double fallback) {
+    const double value = number(node, name, fallback);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        fail(std::string("<") + node.name() + "> has a bad number in '" + name + "'");
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 std::string escapeXml(const std::string& text) {
@@ -282,13 +294,13 @@ void readOptions(const pugi::xml_node& node, framework::kine::KineExportOptions&
         } else if (kind == "optimiseRotation") {
             options.addOptimiseRotation(path, o.attribute("value").as_bool(true));
         } else if (kind == "depthLimit") {
-            options.addDepthLimit(path, static_cast<std::int32_t>(number(o, "value", 1)));
+            options.addDepthLimit(path, wholeNumber(o, "value", 1));
         } else if (kind == "ignore") {
             options.addIgnore(path);
         } else if (kind == "trim") {
             options.addTrim(path);
         } else if (kind == "frameShift") {
-            options.addFrameShift(path, static_cast<std::int32_t>(number(o, "value", 0)));
+            options.addFrameShift(path, wholeNumber(o, "value", 0));
         } else if (kind == "allowAlpha") {
             options.addAllowAlpha(path, o.attribute("value").as_bool(true));
         } else if (kind == "maxSize") {

@@ -100,4 +100,24 @@ TEST_F(SceneFile, BadScenesAreRefusedWithTheReason) {
     }
 }
 
+TEST_F(SceneFile, OptionNumbersBeyondTheIntegerRangeAreRefused) {
+    for (const char* option : {"depthLimit", "frameShift"}) {
+        for (const char* value : {"1e20", "-3e9"}) {
+            const std::string options = std::string("<options><") + option +
+                                        " path=\"dot\" value=\"" + value + "\"/></options>";
+            try {
+                read(options + kShapes + "<clip id=\"main\"/>");
+                ADD_FAILURE() << "accepted: " << option << " " << value;
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find("bad number in 'value'"),
+                          std::string::npos)
+                    << error.what();
+            }
+        }
+        const std::string plain =
+            std::string("<options><") + option + " path=\"dot\" value=\"2\"/></options>";
+        EXPECT_NO_THROW(read(plain + kShapes + "<clip id=\"main\"/>")) << option;
+    }
+}
+
 } // namespace
