@@ -1,7 +1,7 @@
 // Feeds an atlas descriptor and its PNG texture to the texture manager: the
 // bytes up to the first zero byte are the descriptor, the rest the texture.
 // Whatever the files hold, the load answers exactly once, and a loaded atlas
-// hands out a texture for every name it lists.
+// has a live texture behind every entry of its number-ordered lists.
 #include "FuzzSupport.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/texture/TextureManager.h"
