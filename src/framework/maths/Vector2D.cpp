@@ -49,19 +49,29 @@ std::string shortest(double value) {
     int exponent = 0;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), result.ptr, exponent);
     const int n = exponent + 1;
-    std::string text = negative ? "-" : "";
+    std::string text;
+    if (negative) {
+        text += '-';
+    }
     if (k <= n && n <= 21) {
-        text += digits + std::string(static_cast<std::size_t>(n - k), '0');
+        text += digits;
+        text.append(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        text += digits.substr(0, n) + "." + digits.substr(n);
+        text.append(digits, 0, static_cast<std::size_t>(n));
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-n), '0');
+        text += digits;
     } else {
-        text += digits.substr(0, 1);
+        text += digits.front();
         if (k > 1) {
-            text += "." + digits.substr(1);
+            text += '.';
+            text.append(digits, 1);
         }
-        text += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
+        text += n - 1 < 0 ? "e-" : "e+";
+        text += std::to_string(std::abs(n - 1));
     }
     return text;
 }
