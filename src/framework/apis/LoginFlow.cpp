@@ -70,12 +70,19 @@ void LoginFlow::answer(bool result) {
     if (!_pending || _answering) {
         return;
     }
-    // The request stays pending during its callback, so a new one made there is refused.
+    // The request stays pending during its callback, so a new one made there
+    // is refused; it ends however the callback returns, even by throwing.
+    struct EndRequest {
+        LoginFlow& flow;
+        ~EndRequest() {
+            flow._answering = false;
+            flow._pending = nullptr;
+        }
+    };
     _answering = true;
     const Callback callback = _pending;
+    const EndRequest end{*this};
     callback(result);
-    _answering = false;
-    _pending = nullptr;
 }
 
 void LoginFlow::startTimeout() {

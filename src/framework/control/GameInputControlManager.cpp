@@ -7,6 +7,8 @@
 #include "platform/gameinput/InputBinder.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -35,10 +37,45 @@ void GameInputControlManager::init(platform::classic::Stage* /*stage*/) {
     if (!GameInput::isSupported() || _binder) {
         return;
     }
+    shutDownAtExit();
     _binder = std::make_unique<platform::InputBinder>();
     _binder->actionChanged.add(listenerKey, &GameInputControlManager::onActionChanged);
     GameInput::deviceAdded.add(listenerKey, &GameInputControlManager::onDeviceAdded);
     GameInput::deviceRemoved.add(listenerKey, &GameInputControlManager::onDeviceRemoved);
+    routeDevices();
+}
+
+void GameInputControlManager::shutDownAtExit() {
+    // Registered after the platform's statics were made, so it runs while they
+    // still exist: the binder leaves their signals before they go.
+    static const bool registered = std::atexit(&GameInputControlManager::shutdown) == 0;
+    static_cast<void>(registered);
+}
+
+void GameInputControlManager::shutdown() {
+    reset();
+    // Controllers that outlive this (program-wide ones) find nothing to leave.
+    _shutDown = true;
+}
+
+void GameInputControlManager::routeDevices() {
+    if (!_binder) {
+        return;
+    }
+    // Input is reported under the slot that holds the device, whatever the
+    // device's own index; a device no slot holds is heard by none.
+    for (const GameInputDevicePtr& device : GameInput::devices()) {
+        const auto held = _deviceLookup.find(device);
+        _binder->setGamepad(device, held != _deviceLookup.end()
+                                        ? held->second->slotID
+                                        : platform::InputBinder::NO_GAMEPAD);
+    }
+}
+
+void GameInputControlManager::unbindSlot(int slot) {
+    if (_binder) {
+        _binder->unbindGamepad(slot);
+    }
 }
 
 bool GameInputControlManager::areDevicesFound() {
@@ -78,19 +115,22 @@ void GameInputControlManager::onActionChanged(const std::string& action, double 
     }
     // As with a key's release, a control coming back to rest is no use of the
     // controller: it is always applied, so no feature stays held.
+    bool eaten = false;
     if (value != 0) {
-        if (reportUse()) {
-            return;
-        }
+        eaten = reportUse();
         // Listeners of a map switch may have dropped the controller meanwhile.
         const auto current = _slots.find(slot);
         if (current == _slots.end() || current->second != binding) {
             return;
         }
     }
+    // A press that switched the prompts is eaten; an axis is not, or it
+    // would keep its old value for as long as the stick is held still.
     const std::vector<ControllerFeature*> driven = binding->featureNameLookup[action];
     for (ControllerFeature* feature : driven) {
-        feature->setValue(value);
+        if (!eaten || !feature->button) {
+            feature->setValue(value);
+        }
     }
 }
 
@@ -102,9 +142,10 @@ void GameInputControlManager::onDeviceAdded(const GameInputDevicePtr& device) {
         if (!binding->device) {
             binding->device = device;
             _deviceLookup[device] = binding;
-            return;
+            break;
         }
     }
+    routeDevices();
 }
 
 void GameInputControlManager::onDeviceRemoved(const GameInputDevicePtr& device) {
@@ -119,36 +160,65 @@ void GameInputControlManager::registerController(AbstractController& controller,
     if (controllerSlot < 0) {
         return;
     }
+    shutDownAtExit();
     auto binding = std::make_shared<ControllerGameInputBinding>();
     binding->controller = &controller;
     binding->slotID = controllerSlot;
+    if (const auto replaced = _slots.find(controllerSlot); replaced != _slots.end()) {
+        // The slot keeps its device; the controller it served is done with it,
+        // and the controls bound for it no longer reach the slot.
+        const BindingPtr old = replaced->second;
+        if (const auto lookup = _controllerLookup.find(old->controller);
+            lookup != _controllerLookup.end() && lookup->second == old) {
+            _controllerLookup.erase(lookup);
+        }
+        unbindSlot(controllerSlot);
+        if (old->device) {
+            binding->device = std::exchange(old->device, nullptr);
+            _deviceLookup[binding->device] = binding;
+        }
+    }
     _slots[controllerSlot] = binding;
     _controllerLookup[&controller] = binding;
     if (!GameInput::isSupported()) {
         return;
     }
     for (const GameInputDevicePtr& device : GameInput::devices()) {
-        if (!_deviceLookup.contains(device)) {
+        if (!binding->device && !_deviceLookup.contains(device)) {
             binding->device = device;
             _deviceLookup[device] = binding;
-            return;
         }
     }
+    routeDevices();
 }
 
 void GameInputControlManager::unregisterController(const AbstractController& controller) {
+    if (_shutDown) {
+        return;
+    }
     const auto ofController = [&](const BindingPtr& binding) {
         return binding->controller == &controller;
     };
     _controllerLookup.erase(&controller);
-    std::erase_if(_slots, [&](const auto& entry) { return ofController(entry.second); });
+    std::erase_if(_slots, [&](const auto& entry) {
+        if (!ofController(entry.second)) {
+            return false;
+        }
+        unbindSlot(entry.first);
+        return true;
+    });
     std::erase_if(_deviceLookup, [&](const auto& entry) { return ofController(entry.second); });
+    routeDevices();
 }
 
 void GameInputControlManager::clearControllers() {
+    for (const auto& [slot, binding] : _slots) {
+        unbindSlot(slot);
+    }
     _slots.clear();
     _controllerLookup.clear();
     _deviceLookup.clear();
+    routeDevices();
 }
 
 GameInputControlManager::BindingPtr

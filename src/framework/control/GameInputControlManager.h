@@ -22,9 +22,11 @@ class ControllerFeature;
 /// Gives attached game controllers to controller slots, binds features to
 /// controls through the platform's input binder (a feature's name is its
 /// action), writes action values into features and, on each use, switches the
-/// prompt map by the type of the device at gamepad index 0.
+/// prompt map by the type of the device at gamepad index 0. A device's input
+/// reaches the slot that holds it, and only that slot.
 ///
-/// All state is static: one game-controller manager per process.
+/// All state is static: one game-controller manager per process. It shuts
+/// down at the program's exit by itself.
 class GameInputControlManager {
 public:
     static constexpr const char* TYPE_GENERIC = "genericGamepad";
@@ -45,9 +47,10 @@ public:
     /// The device that a slot holds, or null.
     static platform::GameInputDevicePtr deviceOf(int controllerSlot);
 
-    /// Binds the controller to a slot (a gamepad index), replacing the slot's
-    /// binding, and gives it the first device that no slot holds. Negative
-    /// slots are ignored.
+    /// Binds the controller to a slot, replacing the slot's binding (the slot
+    /// keeps its device, and the controls bound for the controller it had
+    /// stop reaching it); a slot without a device takes the first one that no
+    /// slot holds. Negative slots are ignored.
     static void registerController(AbstractController& controller, int controllerSlot = 0);
     /// Forgets the controller and frees its slots and device: nothing reaches it any more.
     static void unregisterController(const AbstractController& controller);
@@ -64,6 +67,11 @@ public:
 private:
     using BindingPtr = std::shared_ptr<ControllerGameInputBinding>;
 
+    static void shutDownAtExit();
+    static void shutdown();
+    /// Tells the binder which slot hears each device.
+    static void routeDevices();
+    static void unbindSlot(int slot);
     static void onActionChanged(const std::string& action, double value, int slot);
     static void onDeviceAdded(const platform::GameInputDevicePtr& device);
     static void onDeviceRemoved(const platform::GameInputDevicePtr& device);
@@ -77,6 +85,8 @@ private:
     static inline std::map<int, BindingPtr> _slots;
     static inline std::unordered_map<const AbstractController*, BindingPtr> _controllerLookup;
     static inline std::map<platform::GameInputDevicePtr, BindingPtr> _deviceLookup;
+    /// Set at exit; never destroyed, so it can still be read after the rest.
+    static inline bool _shutDown = false;
 };
 
 } // namespace framework

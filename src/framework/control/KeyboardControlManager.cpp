@@ -8,6 +8,7 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace framework {
@@ -22,6 +23,7 @@ const platform::ListenerKey upKey(&KeyboardControlManager::doublePressTime, 2);
 
 void KeyboardControlManager::init(platform::classic::Stage* stage) {
     reset();
+    shutDownAtExit();
     _keyCodeToKey = {{0, "undefined"}};
     _keyToKeyCode = {{"charcodestrings", 0}};
     for (const KeyCode::Named& named : KeyCode::names()) {
@@ -145,6 +147,7 @@ void KeyboardControlManager::clearKeyPresses() {
 }
 
 void KeyboardControlManager::registerController(AbstractController& controller) {
+    shutDownAtExit();
     unregisterController(controller);
     auto binding = std::make_shared<ControllerKeyBinding>();
     binding->controller = &controller;
@@ -152,6 +155,9 @@ void KeyboardControlManager::registerController(AbstractController& controller) 
 }
 
 void KeyboardControlManager::unregisterController(const AbstractController& controller) {
+    if (_shutDown) {
+        return;
+    }
     std::erase_if(_bindings,
                   [&](const auto& binding) { return binding->controller == &controller; });
 }
@@ -227,6 +233,19 @@ void KeyboardControlManager::detach() {
         _stage->events.keyUp.remove(upKey);
     }
     _stage = nullptr;
+}
+
+void KeyboardControlManager::shutDownAtExit() {
+    static const bool registered = std::atexit(&KeyboardControlManager::shutdown) == 0;
+    static_cast<void>(registered);
+}
+
+void KeyboardControlManager::shutdown() {
+    // The stage may be gone by now: it is forgotten, not told.
+    _stage = nullptr;
+    _bindings.clear();
+    // Controllers that outlive this (program-wide ones) find nothing to leave.
+    _shutDown = true;
 }
 
 void KeyboardControlManager::reset() {

@@ -27,7 +27,8 @@ class ControllerFeature;
 /// controller features bound to keys. Owns the tables between key names and
 /// the stage's key codes.
 ///
-/// All state is static: one keyboard manager per process.
+/// All state is static: one keyboard manager per process. It shuts down at
+/// the program's exit by itself.
 class KeyboardControlManager {
 public:
     /// A fresh press of the last key within this many milliseconds is a double press.
@@ -89,6 +90,8 @@ private:
     static ControllerKeyBinding* bindingOf(const AbstractController* controller);
     static bool isBound(const std::shared_ptr<ControllerKeyBinding>& binding);
     static void detach();
+    static void shutDownAtExit();
+    static void shutdown();
 
     static inline platform::classic::Stage* _stage = nullptr;
     static inline std::unordered_map<unsigned, std::string> _keyCodeToKey;
@@ -99,6 +102,8 @@ private:
     static inline std::optional<double> _lastPressTime;
     /// In registration order.
     static inline std::vector<std::shared_ptr<ControllerKeyBinding>> _bindings;
+    /// Set at exit; never destroyed, so it can still be read after the rest.
+    static inline bool _shutDown = false;
 };
 
 } // namespace framework

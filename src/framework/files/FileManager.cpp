@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace framework {
 
@@ -109,10 +110,14 @@ File FileManager::saveXMLFolder(const File& folder, std::string_view name,
 }
 
 File FileManager::saveXMLFile(const File& file, const pugi::xml_node& xml) {
-    std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml.print(text, "  ", pugi::format_default | pugi::format_no_declaration);
-    return saveTextFile(file, text.str());
+    std::ostringstream printed;
+    xml.print(printed, "  ", pugi::format_default | pugi::format_no_declaration);
+    std::string text = std::move(printed).str();
+    // The printer ends its last line; the text form of the value does not.
+    if (text.ends_with('\n')) {
+        text.pop_back();
+    }
+    return saveTextFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + text);
 }
 
 FileManager::Rows FileManager::loadCSVPath(std::string_view path, unsigned stripHeader) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace framework {
 
@@ -19,17 +20,19 @@ public:
         return 0.225 * (y * (y < 0 ? -y : y) - y) + y;
     }
 
-    /// The sine of any finite angle, wrapped a full turn at a time.
-    static double sin(double a) {
-        while (a < -PI) {
-            a += TWO_PI;
-        }
-        while (a > PI) {
-            a -= TWO_PI;
-        }
-        return sinInRange(a);
+    /// The sine of any finite angle, brought into range in one step (the
+    /// remainder is exact, so huge angles cost no more than small ones); a
+    /// non-finite angle gives NaN.
+    static double sin(double a) { return sinInRange(reduce(a)); }
+    /// Reduced before the quarter turn is added, which a huge angle would lose.
+    static double cos(double a) { return sin(reduce(a) + HALF_PI); }
+
+private:
+    /// `a` less the nearest whole number of turns (within half a turn), or NaN.
+    static double reduce(double a) {
+        return std::isfinite(a) ? std::remainder(a, TWO_PI)
+                                : std::numeric_limits<double>::quiet_NaN();
     }
-    static double cos(double a) { return sin(a + HALF_PI); }
 };
 
 } // namespace framework

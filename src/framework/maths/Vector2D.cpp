@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace framework {
 
@@ -21,10 +23,65 @@ SinCos sinCos(double angle, bool fast) {
     return {std::sin(angle), std::cos(angle)};
 }
 
+/// The number as the platform writes it: the shortest digits that read back
+/// as the number, in plain decimals from 1e-6 up to below 1e21 and with an
+/// exponent ("1e+21", "1.5e-7") outside; "NaN", "Infinity" and "0" for -0.
 std::string shortest(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    if (value == 0) {
+        return "0";
+    }
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, result.ptr);
+    const std::size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits(scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0)));
+    std::erase(digits, '.');
+    const int k = static_cast<int>(digits.size());
+    // The value is 0.digits times 10 to the power n.
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), result.ptr, exponent);
+    const int n = exponent + 1;
+    std::string text;
+    if (negative) {
+        text += '-';
+    }
+    if (k <= n && n <= 21) {
+        text += digits;
+        text.append(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        text.append(digits, 0, static_cast<std::size_t>(n));
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-n), '0');
+        text += digits;
+    } else {
+        text += digits.front();
+        if (k > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += n - 1 < 0 ? "e-" : "e+";
+        text += std::to_string(std::abs(n - 1));
+    }
+    return text;
+}
+
+/// Rounds to the nearest whole number, halves upwards (-2.5 gives -2).
+double roundHalfUp(double value) {
+    const double down = std::floor(value);
+    // The fraction of a double is exact, so 0.49999999999999994 stays below a half.
+    const double rounded = value - down >= 0.5 ? down + 1 : down;
+    return rounded == 0 ? std::copysign(0.0, value) : rounded;
 }
 
 } // namespace
@@ -56,8 +113,8 @@ void Vector2D::setFromAngle(double angle, double length, bool fast) {
 }
 
 void Vector2D::roundToNearest(double nearest) {
-    x = std::round(x / nearest) * nearest;
-    y = std::round(y / nearest) * nearest;
+    x = roundHalfUp(x / nearest) * nearest;
+    y = roundHalfUp(y / nearest) * nearest;
 }
 
 void Vector2D::roundToPlaces(int places) {

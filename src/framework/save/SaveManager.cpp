@@ -1,6 +1,7 @@
 #include "framework/save/SaveManager.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace framework {
 
@@ -26,6 +27,10 @@ bool SaveManager::hasSaveData() {
 }
 
 void SaveManager::saveToSlot(platform::ByteArrayPtr data, std::size_t slotID) {
+    if (slotID > MAX_SLOT_ID) {
+        throw std::out_of_range("[SaveManager.saveToSlot] Slot id " + std::to_string(slotID) +
+                                " is above the highest slot id " + std::to_string(MAX_SLOT_ID));
+    }
     AbstractSaveMethod::Slots& slots = loadedSlots();
     if (slotID >= slots.size()) {
         slots.resize(slotID + 1);

@@ -22,8 +22,13 @@ public:
     /// True once the slots are loaded and the list has an entry (even an
     /// empty one). Never loads.
     static bool hasSaveData();
+    /// The highest slot id that `saveToSlot` takes; the list of slots is
+    /// written whole at every save, so it stays short.
+    static constexpr std::size_t MAX_SLOT_ID = 255;
+
     /// Sets slot `slotID` (nullptr empties it; the list grows as needed), then
-    /// saves all slots.
+    /// saves all slots. An id above MAX_SLOT_ID throws std::out_of_range and
+    /// changes nothing.
     static void saveToSlot(platform::ByteArrayPtr data, std::size_t slotID);
     /// The slot's byte array itself, or nullptr when it is empty.
     static platform::ByteArrayPtr loadFromSlot(std::size_t slotID);

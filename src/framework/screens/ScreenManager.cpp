@@ -6,12 +6,27 @@
 #include "framework/utils/FrameTime.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
+
 namespace framework {
 
 ScreenManager::ScreenManager() = default;
 
 ScreenManager::~ScreenManager() {
     *_alive = false;
+    letGoOfTransition();
+}
+
+void ScreenManager::letGoOfTransition() {
+    if (!_currentTransition) {
+        return;
+    }
+    _currentTransition->_screenManager = nullptr;
+    // A screen the transition had yet to swap in never joined this manager.
+    const ScreenPtr& incoming = _currentTransition->_toScreen;
+    if (incoming && incoming != _currentScreen && incoming->screenManager == this) {
+        incoming->screenManager = nullptr;
+    }
 }
 
 void ScreenManager::resetStatics() {
@@ -64,12 +79,15 @@ void ScreenManager::removeScreenBelow() {
     if (_stack.size() < 2) {
         return;
     }
-    const auto below = _stack.end() - 2;
-    const ScreenPtr screen = *below;
-    _stack.erase(below);
-    // A screen that does not run in the background was unloaded when it was covered.
+    const ScreenPtr screen = _stack[_stack.size() - 2];
+    // A screen that does not run in the background was unloaded when it was
+    // covered; one that does unloads while it is still on the stack.
     if (screen->runInBackground) {
         screen->unload();
+    }
+    if (const auto found = std::find(_stack.rbegin(), _stack.rend(), screen);
+        found != _stack.rend()) {
+        _stack.erase(std::next(found).base());
     }
 }
 
@@ -89,9 +107,10 @@ void ScreenManager::startSwap(SwapRequest request) {
     }
     onSwapStart.dispatch();
     if (request.transition) {
-        _currentTransition = request.transition;
-        _currentTransition->screenManager = this;
-        _currentTransition->play(_currentScreen, std::move(request.screen));
+        // Held here too, so the hooks that `play` calls may clear the manager.
+        const TransitionPtr transition = _currentTransition = std::move(request.transition);
+        transition->_screenManager = this;
+        transition->play(_currentScreen, std::move(request.screen));
         return;
     }
     swapTo(std::move(request.screen), false, request.overlap, true, [this] { finishTransition(); });
@@ -177,6 +196,7 @@ void ScreenManager::onScreenLoaded() {
 }
 
 void ScreenManager::finishTransition() {
+    letGoOfTransition();
     onSwapFinish.dispatch();
     _previousScreen = nullptr;
     _operation = NONE;
@@ -232,6 +252,7 @@ void ScreenManager::clear() {
     _previousScreen = nullptr;
     _stack.clear();
     _waitingSwaps.clear();
+    letGoOfTransition();
     _currentTransition = nullptr;
     _continuation = nullptr;
     _operation = NONE;

@@ -105,6 +105,9 @@ private:
     void onScreenLoaded();
     void finishTransition();
     void retire(AbstractScreen& screen, AbstractScreen* other);
+    /// Ends the current transition's reach into this manager, and that of the
+    /// screen it was to bring in when it has not.
+    void letGoOfTransition();
     /// The hook of the previous screen, then of the current one.
     void callShownScreens(void (AbstractScreen::*hook)());
     static bool loadsOnSwap(const AbstractScreen& screen);

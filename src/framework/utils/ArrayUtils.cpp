@@ -1,5 +1,8 @@
 #include "framework/utils/ArrayUtils.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace framework {
 
 std::vector<std::vector<ArrayUtils::Order>> ArrayUtils::_orderInstructions;
@@ -37,6 +40,11 @@ int ArrayUtils::findIndexOfNthInt(const Order& list, int k) {
 }
 
 ArrayUtils::Order ArrayUtils::getOrderInstructions(std::int32_t orderId, int n) {
+    // n! is exact up to n = 12; beyond it every id of 0 or more names an order.
+    if (orderId < 0 || (n <= 12 && orderId >= getNumberOfPossibleOrdersFromInt(n))) {
+        throw std::out_of_range("[ArrayUtils.getOrderInstructions] No order " +
+                                std::to_string(orderId) + " of " + std::to_string(n) + " elements");
+    }
     if (n >= 0 && static_cast<std::size_t>(n) < _orderInstructions.size()) {
         const std::vector<Order>& table = _orderInstructions[static_cast<std::size_t>(n)];
         if (orderId >= 0 && static_cast<std::size_t>(orderId) < table.size()) {
@@ -60,19 +68,28 @@ std::int32_t ArrayUtils::getNumberFromIntArray(const Order& list) {
     if (list.empty() || list.size() > 9) {
         return 0;
     }
-    std::int32_t key = 0;
-    std::int32_t power = 1;
+    // Unsigned, so that entries that are no single digit wrap instead of overflowing.
+    std::uint32_t key = 0;
+    std::uint32_t power = 1;
     for (std::int32_t entry : list) {
-        key += entry * power;
+        key += static_cast<std::uint32_t>(entry) * power;
         power *= 10;
     }
-    return key;
+    return static_cast<std::int32_t>(key);
 }
 
 std::int32_t ArrayUtils::countMovesToSameOrder(const Order& list, const Order& target,
                                                int greatest) {
     if (areArraysTheSame(list, target)) {
         return 0;
+    }
+    const auto isKeyed = [](const Order& order) {
+        return order.size() <= 9 && std::all_of(order.begin(), order.end(),
+                                                [](std::int32_t e) { return e >= 0 && e <= 9; });
+    };
+    if (!isKeyed(list) || !isKeyed(target)) {
+        throw std::invalid_argument("[ArrayUtils.countMovesToSameOrder] The search compares "
+                                    "order keys, which stand only for up to nine single digits");
     }
     Memo memo{getNumberFromIntArray(list)};
     return tryEveryMove({list}, getNumberFromIntArray(target), 1, greatest, memo);

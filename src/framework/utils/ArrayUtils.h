@@ -101,7 +101,7 @@ public:
     }
 
     /// The order of id `orderId` among the n! orders: id 0 is n - 1, ..., 0
-    /// and id n! - 1 is the identity.
+    /// and id n! - 1 is the identity. Other ids throw std::out_of_range.
     static Order getOrderInstructions(std::int32_t orderId, int n);
 
     template <typename T>
@@ -135,7 +135,8 @@ public:
 
     /// The fewest single moves that turn `list` into `target`: 0 when they are
     /// equal, TOO_MANY_MOVES when more than `greatest` would be needed. Both
-    /// are orders of at most nine positions.
+    /// are orders of at most nine positions; other lists throw
+    /// std::invalid_argument unless they are equal.
     static std::int32_t countMovesToSameOrder(const Order& list, const Order& target, int greatest);
 
     /// The same count as countMovesToSameOrder without the search: the

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace game::logic {
 
@@ -28,6 +30,13 @@ std::shared_ptr<const InstructionTable> currentTable() {
     return stored.table;
 }
 
+/// Whether the order key names `list` among all lists the search can meet:
+/// at most nine entries, each a single digit.
+bool hasOrderKey(const std::vector<std::int32_t>& list) {
+    return list.size() <= 9 &&
+           std::all_of(list.begin(), list.end(), [](std::int32_t e) { return e >= 0 && e <= 9; });
+}
+
 } // namespace
 
 std::size_t ArrayUtils::randomIndex(const RandomSource& random, std::size_t length) {
@@ -45,6 +54,11 @@ std::int32_t ArrayUtils::getNumberOfPossibleOrdersFromLength(std::int32_t n) {
 }
 
 std::vector<std::int32_t> ArrayUtils::getOrderInstructions(std::int32_t orderId, std::int32_t n) {
+    // n! is exact up to n = 12; beyond it every id of 0 or more names an order.
+    if (orderId < 0 || (n <= 12 && orderId >= getNumberOfPossibleOrdersFromLength(n))) {
+        throw std::out_of_range("[ArrayUtils.getOrderInstructions] No order " +
+                                std::to_string(orderId) + " of " + std::to_string(n) + " elements");
+    }
     if (const auto table = currentTable()) {
         if (n >= 0 && static_cast<std::size_t>(n) < table->size()) {
             const auto& byId = (*table)[static_cast<std::size_t>(n)];
@@ -106,6 +120,10 @@ std::int32_t ArrayUtils::tryEveryMove(const std::vector<std::int32_t>& current,
     const std::int32_t targetKey = getNumberFromIntArray(target);
     MoveMemo ownMemo;
     if (memo == nullptr) {
+        if (!hasOrderKey(current) || !hasOrderKey(target)) {
+            throw std::invalid_argument("[ArrayUtils.tryEveryMove] The search compares order keys, "
+                                        "which stand only for up to nine single digits");
+        }
         ownMemo.keys.push_back(getNumberFromIntArray(current));
         ownMemo.moves.push_back(0);
         memo = &ownMemo;

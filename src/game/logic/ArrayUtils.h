@@ -110,6 +110,7 @@ public:
         return getNumberOfPossibleOrdersFromLength(static_cast<std::int32_t>(list.size()));
     }
 
+    /// The instructions of order id 0 to n! - 1; other ids throw std::out_of_range.
     static std::vector<std::int32_t> getOrderInstructions(std::int32_t orderId, std::int32_t n);
 
     /// Writes the list in the order of that id into `output` and returns it.
@@ -150,6 +151,8 @@ public:
     static void generateOrderInstructionsUpTo(std::int32_t num);
 
     /// The fewest single moves that turn the first order into the second.
+    /// Different lists that are not both at most nine single digits throw
+    /// std::invalid_argument: their order keys would not tell them apart.
     static std::int32_t countMovesToSameOrder(const std::vector<std::int32_t>& list,
                                               const std::vector<std::int32_t>& target);
     /// One step of that search: the fewest moves from `current`, counting this

@@ -8,10 +8,12 @@ namespace platform {
 
 InputBinder::InputBinder() {
     GameInput::controlChanged.add(this, &InputBinder::onControlChanged);
+    GameInput::deviceRemoved.add(this, &InputBinder::onDeviceRemoved);
 }
 
 InputBinder::~InputBinder() {
     GameInput::controlChanged.remove(this, &InputBinder::onControlChanged);
+    GameInput::deviceRemoved.remove(this, &InputBinder::onDeviceRemoved);
 }
 
 void InputBinder::bind(const std::string& control, const std::string& action, int gamepadIndex) {
@@ -19,6 +21,33 @@ void InputBinder::bind(const std::string& control, const std::string& action, in
     if (std::find(actions.begin(), actions.end(), action) == actions.end()) {
         actions.push_back(action);
     }
+}
+
+void InputBinder::unbindGamepad(int gamepadIndex) {
+    std::erase_if(_actions,
+                  [gamepadIndex](const auto& entry) { return entry.first.first == gamepadIndex; });
+}
+
+void InputBinder::setGamepad(const GameInputDevicePtr& device, int gamepadIndex) {
+    if (!device) {
+        return;
+    }
+    const auto given = findGamepad(*device);
+    if (given != _gamepads.end()) {
+        given->second = gamepadIndex;
+    } else {
+        _gamepads.emplace_back(device, gamepadIndex);
+    }
+}
+
+std::vector<std::pair<GameInputDevicePtr, int>>::iterator
+InputBinder::findGamepad(const GameInputDevice& device) {
+    return std::find_if(_gamepads.begin(), _gamepads.end(),
+                        [&device](const auto& given) { return given.first.get() == &device; });
+}
+
+void InputBinder::onDeviceRemoved(const GameInputDevicePtr& device) {
+    std::erase_if(_gamepads, [&device](const auto& given) { return given.first == device; });
 }
 
 std::optional<std::string> InputBinder::deviceType(int gamepadIndex) {
@@ -31,14 +60,16 @@ std::optional<std::string> InputBinder::deviceType(int gamepadIndex) {
 
 void InputBinder::onControlChanged(const GameInputDevice& device, const std::string& control,
                                    double value) {
-    auto it = _actions.find({device.index, control});
-    if (it == _actions.end()) {
+    const auto given = findGamepad(device);
+    const int gamepad = given != _gamepads.end() ? given->second : device.index;
+    auto it = _actions.find({gamepad, control});
+    if (gamepad == NO_GAMEPAD || it == _actions.end()) {
         return;
     }
     // Listeners may bind more controls while we report.
     const std::vector<std::string> actions = it->second;
     for (const std::string& action : actions) {
-        actionChanged.dispatch(action, value, device.index);
+        actionChanged.dispatch(action, value, gamepad);
     }
 }
 

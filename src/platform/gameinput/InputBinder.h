@@ -16,8 +16,13 @@ namespace platform {
 ///
 /// Controls are named as GameInput names them; an action takes the value of
 /// whichever of its controls changed last.
+///
+/// A device plays as the gamepad of its own index unless `setGamepad` gives
+/// it another one, or none.
 class InputBinder {
 public:
+    static constexpr int NO_GAMEPAD = -1;
+
     InputBinder();
     ~InputBinder();
     InputBinder(const InputBinder&) = delete;
@@ -26,6 +31,11 @@ public:
     /// From now on, changes of `control` on the gamepad at `gamepadIndex` are
     /// reported under `action`. Binding the same triple again adds nothing.
     void bind(const std::string& control, const std::string& action, int gamepadIndex);
+    /// Forgets every binding made for the gamepad.
+    void unbindGamepad(int gamepadIndex);
+    /// The device's changes are reported under `gamepadIndex` from now on;
+    /// under NO_GAMEPAD they are not reported at all.
+    void setGamepad(const GameInputDevicePtr& device, int gamepadIndex);
 
     /// The type text ("platform/gamepad type") of the device at an index, or none.
     static std::optional<std::string> deviceType(int gamepadIndex);
@@ -35,8 +45,14 @@ public:
 
 private:
     void onControlChanged(const GameInputDevice& device, const std::string& control, double value);
+    void onDeviceRemoved(const GameInputDevicePtr& device);
+    std::vector<std::pair<GameInputDevicePtr, int>>::iterator
+    findGamepad(const GameInputDevice& device);
 
     std::map<std::pair<int, std::string>, std::vector<std::string>> _actions;
+    /// Devices given a gamepad of our own choosing; held, so no later device
+    /// can be taken for one of them.
+    std::vector<std::pair<GameInputDevicePtr, int>> _gamepads;
 };
 
 } // namespace platform

@@ -19,7 +19,7 @@ constexpr KeyPair SINGLE_KEYS[] = {
     {SDLK_TAB, KeyCode::TAB},
     {SDLK_RETURN, KeyCode::ENTER},
     // The runtime the framework grew up on reports the keypad's Enter as Enter.
-    {SDLK_KP_ENTER, KeyCode::ENTER},
+    {SDLK_KP_ENTER, KeyCode::NUMPAD_ENTER},
     {SDLK_LGUI, KeyCode::COMMAND},
     {SDLK_RGUI, KeyCode::COMMAND},
     {SDLK_LSHIFT, KeyCode::SHIFT},
@@ -29,6 +29,7 @@ constexpr KeyPair SINGLE_KEYS[] = {
     {SDLK_LALT, KeyCode::ALTERNATE},
     {SDLK_RALT, KeyCode::ALTERNATE},
     {SDLK_CAPSLOCK, KeyCode::CAPS_LOCK},
+    {SDLK_NUMLOCKCLEAR, KeyCode::NUMPAD},
     {SDLK_ESCAPE, KeyCode::ESCAPE},
     {SDLK_SPACE, KeyCode::SPACE},
     {SDLK_PAGEUP, KeyCode::PAGE_UP},

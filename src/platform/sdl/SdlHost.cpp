@@ -49,6 +49,9 @@ SdlHost::SdlHost(const Options& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("Cannot start SDL video");
     }
+    // Face buttons by position on every pad, the bottom one "action_down",
+    // whatever the letters printed on them (SDL reports some pads by label).
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Controllers attached already arrive as device-added events on the first turn.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         _controllers = std::make_unique<SdlGameControllers>();

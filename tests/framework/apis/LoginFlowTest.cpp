@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,26 @@ TEST_F(LoginFlowTest, ARequestFromInsideTheAnswerIsRefused) {
     EXPECT_TRUE(flow.tryLogin([](bool) {}, scripted())) << "accepted once the answer is over";
 }
 
+TEST_F(LoginFlowTest, ACallbackThatThrowsStillEndsTheRequest) {
+    const auto throwing = [](bool) {
+        throw std::runtime_error("the game's own fault");
+    };
+    ASSERT_TRUE(flow.tryLogin(throwing, scripted()));
+    EXPECT_THROW(api->reply(false), std::runtime_error);
+    EXPECT_FALSE(flow.isPending());
+    // The next request signs in and is answered as usual.
+    ASSERT_TRUE(flow.tryLogin(answers.callback(time), scripted()));
+    api->reply(true);
+    achievements->reply(true);
+    ASSERT_EQ(answers.got.size(), 1u);
+    EXPECT_TRUE(answers.got[0].first);
+    // A time-out whose answer throws ends its request too.
+    ASSERT_TRUE(flow.tryLogin(throwing, scripted()));
+    EXPECT_THROW(time.advance(LoginFlow::DEFAULT_TIMEOUT_MS), std::runtime_error);
+    EXPECT_FALSE(flow.isPending());
+    EXPECT_TRUE(flow.tryLogin([](bool) {}, scripted()));
+}
+
 TEST_F(LoginFlowTest, WithoutAnAchievementsObjectTheServicesAreStillSetBeforeTrue) {
     const auto highscores = std::make_shared<AbstractHighscores>();
     bool filledAtAnswer = false;
@@ -360,6 +381,18 @@ TEST_F(GoogleSignInTest, AFailedSignInAnswersFalseAfterOneSecond) {
     EXPECT_GE(answers.got[0].second, 1000);
     EXPECT_LE(answers.got[0].second, 1010);
     EXPECT_EQ(native.signIn->interactiveCalls, 1) << "interactive after the silent one failed";
+    EXPECT_EQ(API::api, nullptr);
+}
+
+TEST_F(GoogleSignInTest, ALoadWithAnUnknownStatusIsAnsweredByTheTimeOut) {
+    native.signIn->silentOutcome = FakeSignIn::Outcome::Succeed;
+    native.games->loadResult->status = 3;
+    ASSERT_TRUE(flow.tryLogin(answers.callback(time), google()));
+    time.advance(2100);
+    EXPECT_TRUE(answers.got.empty());
+    time.advance(LoginFlow::DEFAULT_TIMEOUT_MS);
+    ASSERT_EQ(answers.got.size(), 1u);
+    EXPECT_FALSE(answers.got[0].first);
     EXPECT_EQ(API::api, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/control/GameInputControlManager.h"
 
 #include "framework/control/ControlManager.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/control/TestController.h"
 #include "framework/control/display/ControlDisplayMap.h"
@@ -9,6 +10,8 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/time/Time.h"
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -38,6 +41,9 @@ protected:
 
     platform::classic::Stage stage;
 };
+
+/// A controller that lives as long as the program, as a game may declare one.
+TestController programWidePad;
 
 /// The host's id of the device that a slot holds, -1 for none.
 int deviceIn(int slot) {
@@ -176,16 +182,91 @@ TEST_F(GameInputTest, DevicesGoToTheLowestFreeSlot) {
     EXPECT_TRUE(Pads::areDevicesFound());
 }
 
-TEST_F(GameInputTest, ReplacingASlotKeepsItsDeviceWithTheOldBinding) {
+TEST_F(GameInputTest, ReplacingASlotKeepsItsDeviceAndDropsTheOldControllersControls) {
     GameInput::attach(1, "");
     TestController first, second;
     Pads::registerController(first, 0);
+    Pads::addControl(first.jump, "action_up");
     Pads::registerController(second, 0);
-    EXPECT_EQ(deviceIn(0), -1);
+    EXPECT_EQ(deviceIn(0), 1);
     Pads::addControl(second.jump, "action_down");
+    Pads::addControl(first.fire, "action_right"); // first no longer has a slot
     press(1);
-    EXPECT_EQ(second.jump.rawValue(), 1) << "changes follow the gamepad index, not the record";
+    press(1, "action_up");
+    press(1, "action_right");
+    EXPECT_EQ(second.jump.rawValue(), 1);
+    EXPECT_EQ(second.fire.rawValue(), 0);
     EXPECT_EQ(first.jump.rawValue(), 0);
+    press(1, "action_down", 0);
+    press(1, "action_up", 0);
+    EXPECT_EQ(second.jump.rawValue(), 0) << "action_up was bound for the first controller";
+    press(1, "action_up");
+    EXPECT_EQ(second.jump.rawValue(), 0);
+}
+
+TEST_F(GameInputTest, InputReachesTheSlotThatHoldsTheDevice) {
+    struct Case {
+        const char* name;
+        std::function<void(TestController&, TestController&)> setUp;
+        int slot; // the slot of the device with id 2
+    };
+    const Case cases[] = {
+        {"slots 0 and 2",
+         [](TestController& a, TestController& b) {
+             Pads::registerController(a, 0);
+             Pads::registerController(b, 2);
+         },
+         2},
+        // Device 2 (gamepad index 1) waits unheld; when device 1 goes and
+        // slot 0 is registered again, slot 0 takes it.
+        {"slot 0 again after a pad left",
+         [](TestController& a, TestController& b) {
+             Pads::registerController(a, 0);
+             GameInput::detach(1);
+             Pads::registerController(b, 0);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameInput::attach(1, "");
+        GameInput::attach(2, "");
+        TestController a, b;
+        c.setUp(a, b);
+        ASSERT_EQ(deviceIn(c.slot), 2);
+        Pads::addControl(b.jump, "action_down");
+        press(2);
+        EXPECT_EQ(b.jump.rawValue(), 1);
+        EXPECT_EQ(a.jump.rawValue(), 0);
+        Pads::clearControllers();
+        GameInput::detach(1);
+        GameInput::detach(2);
+    }
+    // A device that no slot holds is heard by none, whatever its index.
+    GameInput::attach(1, "");
+    GameInput::attach(2, "");
+    TestController held, waiting;
+    Pads::registerController(held, 1);
+    Pads::addControl(held.jump, "action_down");
+    press(2);
+    EXPECT_EQ(held.jump.rawValue(), 0) << "device 2 has gamepad index 1 but slot 1 holds device 1";
+    press(1);
+    EXPECT_EQ(held.jump.rawValue(), 1);
+}
+
+TEST_F(GameInputTest, AGoneControllersControlsNeverReachTheNextOneInItsSlot) {
+    GameInput::attach(1, "");
+    auto gone = std::make_unique<TestController>();
+    Pads::registerController(*gone, 0);
+    Pads::addControl(gone->jump, "action_up");
+    gone.reset();
+    TestController next;
+    Pads::registerController(next, 0);
+    Pads::addControl(next.jump, "action_down");
+    press(1, "action_up");
+    EXPECT_EQ(next.jump.rawValue(), 0);
+    press(1);
+    EXPECT_EQ(next.jump.rawValue(), 1);
 }
 
 TEST_F(GameInputTest, NothingReachesAControllerOnceItIsUnregisteredOrGone) {
@@ -237,7 +318,7 @@ TEST(GameInputOnTheHost, ControllerEventsReachFeaturesOnTheNextTurn) {
     host.turn();
     EXPECT_EQ(deviceIn(0), 7);
     EXPECT_EQ(ControlManager::controlDisplayMap, ControlDisplayMap::MAP_XBOX);
-    EXPECT_EQ(pad.stickX.rawValue(), 0) << "the change that switched the prompts was eaten";
+    EXPECT_EQ(pad.stickX.rawValue(), 0.8) << "an axis change that switched the prompts counts";
     host.controllerControl(7, "left_stick_x", 0.9);
     host.turn();
     EXPECT_EQ(pad.stickX.rawValue(), 0.9);
@@ -247,4 +328,34 @@ TEST(GameInputOnTheHost, ControllerEventsReachFeaturesOnTheNextTurn) {
     EXPECT_EQ(pad.stickX.rawValue(), 0) << "a device that goes releases its controls";
     EXPECT_EQ(deviceIn(0), -1);
     ControlManager::reset();
+}
+
+TEST(InputAtExit, AProgramThatNeverResetsTheInputLayerExitsCleanly) {
+    // A fresh process, holding no exit handlers of earlier tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered first, so it runs after the input layer's own exit
+            // handler and before the platform's statics go: by then nothing
+            // may listen to them any more.
+            std::atexit([] {
+                if (GameInput::controlChanged.numListeners() +
+                        GameInput::deviceAdded.numListeners() +
+                        GameInput::deviceRemoved.numListeners() !=
+                    0) {
+                    std::_Exit(3);
+                }
+            });
+            GameInput::setSupported(true);
+            auto stage = std::make_unique<platform::classic::Stage>();
+            ControlManager::init(stage.get(), true, true, true);
+            GameInput::attach(1, "linux/ps4");
+            Pads::registerController(programWidePad);
+            Pads::addControl(programWidePad.jump, "action_down");
+            KeyboardControlManager::registerController(programWidePad);
+            KeyboardControlManager::addKey(programWidePad.fire, "space");
+            stage.reset(); // the host goes first, as it does at the end of main
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -72,10 +72,11 @@ TEST_F(FileManagerTest, FolderFormsAddTheirExtensionAndCreateTheFolder) {
     EXPECT_TRUE(FileManager::existsFolder(folder, "notes.txt"));
 
     pugi::xml_document doc;
-    doc.append_child("atlas");
+    doc.append_child("atlas").append_child("sub");
     FileManager::saveXMLFolder(folder, "a", doc.first_child());
+    // The declaration, one line feed and the text form, with nothing after it.
     EXPECT_EQ(FileManager::loadTextPath("app:/out/notes/a.xml"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<atlas />\n");
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<atlas>\n  <sub />\n</atlas>");
     EXPECT_STREQ(FileManager::loadXMLFolder(folder, "a").first_child().name(), "atlas");
     EXPECT_FALSE(FileManager::loadXMLPath("app:/none.xml").first_child());
     FileManager::saveTextPath("app:/bad.xml", "<a><b></a>");

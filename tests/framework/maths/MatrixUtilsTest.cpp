@@ -2,6 +2,8 @@
 
 #include "framework/maths/FastSine.h"
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -96,4 +98,24 @@ TEST(FastSine, MatchesTheExactSineClosely) {
         worst = std::max(worst, std::abs(FastSine::sin(a) - std::sin(a)));
     }
     EXPECT_LT(worst, 0.0011);
+}
+
+TEST(FastSine, HugeAnglesReduceAtOnceAndNonFiniteOnesGiveNaN) {
+    // Whole turns (of the sine's own 6.28318531) away from 1 give the sine of 1.
+    for (const double turns : {1e3, 1e9, -1e9}) {
+        SCOPED_TRACE(turns);
+        EXPECT_NEAR(FastSine::sin(1 + turns * FastSine::TWO_PI), FastSine::sin(1), 1e-5);
+    }
+    for (const double angle : {1e12, 1e17, -1e17, 1e300, -1e300}) {
+        SCOPED_TRACE(angle);
+        const double sin = FastSine::sin(angle);
+        EXPECT_LE(std::abs(sin), 1.0011);
+        EXPECT_LE(std::abs(FastSine::cos(angle)), 1.0011);
+    }
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double angle : {infinity, -infinity, std::nan("")}) {
+        SCOPED_TRACE(angle);
+        EXPECT_TRUE(std::isnan(FastSine::sin(angle)));
+        EXPECT_TRUE(std::isnan(FastSine::cos(angle)));
+    }
 }

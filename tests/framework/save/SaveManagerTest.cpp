@@ -87,3 +87,18 @@ TEST_F(SaveManagerTest, SlotOperationsNeedASaveMethod) {
     SaveManager::reset();
     EXPECT_THROW(SaveManager::loadFromSlot(0), std::logic_error);
 }
+
+TEST_F(SaveManagerTest, SlotIdsBeyondTheLastAreRefusedAndChangeNothing) {
+    SaveManager::saveToSlot(bytes({7}), 0);
+    const std::size_t last = SaveManager::MAX_SLOT_ID;
+    for (const std::size_t slot : {last + 1, std::size_t{1} << 31, SIZE_MAX}) {
+        SCOPED_TRACE(slot);
+        EXPECT_THROW(SaveManager::saveToSlot(bytes({1}), slot), std::out_of_range);
+        EXPECT_FALSE(SaveManager::slotHasData(slot));
+    }
+    restart();
+    EXPECT_TRUE(SaveManager::slotHasData(0));
+    EXPECT_FALSE(SaveManager::slotHasData(1));
+    SaveManager::saveToSlot(bytes({2}), last);
+    EXPECT_TRUE(SaveManager::slotHasData(last));
+}

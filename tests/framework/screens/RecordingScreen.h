@@ -27,6 +27,8 @@ public:
     int resizes = 0;
     std::function<void()> onUpdate;
     std::function<void()> onResized;
+    std::function<void()> onUnload;
+    std::function<void()> onExitFinish;
 
     bool loading() const { return static_cast<bool>(_pendingLoad); }
     void finishLoad() { std::exchange(_pendingLoad, nullptr)(); }
@@ -43,12 +45,20 @@ public:
     }
     void unload() override {
         write("unload");
+        if (onUnload) {
+            onUnload();
+        }
         AbstractScreen::unload();
     }
     void enterStart(AbstractScreen* other) override { write("enterStart", other); }
     void enterFinish(AbstractScreen* other) override { write("enterFinish", other); }
     void exitStart(AbstractScreen* other) override { write("exitStart", other); }
-    void exitFinish(AbstractScreen* other) override { write("exitFinish", other); }
+    void exitFinish(AbstractScreen* other) override {
+        write("exitFinish", other);
+        if (onExitFinish) {
+            onExitFinish();
+        }
+    }
     void addToDisplay(bool addToTop) override { write(addToTop ? "addToDisplay" : "addBelow"); }
     void removeFromDisplay() override { write("removeFromDisplay"); }
     void transitionUpdate() override { write("transitionUpdate"); }

@@ -4,6 +4,9 @@
 #include "framework/screens/transitions/AbstractTransition.h"
 #include "platform/time/Time.h"
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using framework::ScreenManager;
@@ -155,6 +158,74 @@ TEST_F(ScreenManagerTest, TransitionsWithAndWithoutOverlap) {
     }
 }
 
+TEST_F(ScreenManagerTest, ATransitionReachesItsManagerOnlyWhileItsSwapRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<ScreenManager>&)> end;
+    };
+    const Case cases[] = {
+        {"cleared",
+         [](std::unique_ptr<ScreenManager>& m) {
+             m->clear();
+         }},
+        {"destroyed",
+         [](std::unique_ptr<ScreenManager>& m) {
+             m.reset();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto local = std::make_unique<ScreenManager>();
+        auto a = screen("A");
+        auto b = screen("B");
+        local->pushScreen(a);
+        auto transition = std::make_shared<HandTransition>(log, false);
+        local->pushScreen(b, transition);
+        EXPECT_EQ(transition->screenManager(), local.get());
+        c.end(local);
+        take();
+        EXPECT_EQ(transition->screenManager(), nullptr);
+        // The transition plays on, but swaps nothing into the manager.
+        transition->midpoint();
+        transition->complete();
+        EXPECT_EQ(take(), Log{});
+        EXPECT_EQ(b->screenManager, nullptr);
+        if (local) {
+            EXPECT_EQ(local->currentScreen(), nullptr);
+        }
+    }
+    // A finished transition no longer reaches the manager either.
+    auto transition = std::make_shared<HandTransition>(log, false);
+    manager.pushScreen(screen("A"), transition);
+    transition->midpoint();
+    transition->complete();
+    EXPECT_EQ(transition->screenManager(), nullptr);
+    take();
+    transition->midpoint();
+    EXPECT_EQ(take(), Log{});
+}
+
+TEST_F(ScreenManagerTest, AHookMayClearTheManagerWhileTheTransitionCompletes) {
+    auto a = screen("A");
+    auto b = screen("B");
+    manager.pushScreen(a);
+    auto transition = std::make_shared<HandTransition>(log, true);
+    manager.pushScreen(b, transition);
+    transition->midpoint();
+    a->onExitFinish = [this] {
+        manager.clear();
+    };
+    std::weak_ptr<HandTransition> watched = transition;
+    transition.reset(); // the manager held the only reference
+    take();
+    watched.lock()->complete();
+    EXPECT_EQ(take(), (Log{"A.removeFromDisplay", "A.exitFinish(B)", "B.exitStart(-)",
+                           "B.exitFinish(-)", "B.unload", "B.removeFromDisplay", "A.unload"}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(b->isRunning);
+    EXPECT_EQ(manager.currentScreen(), nullptr);
+}
+
 TEST_F(ScreenManagerTest, BackgroundScreensStayLoadedWhileCovered) {
     auto menu = screen("M");
     menu->runInBackground = true;
@@ -182,8 +253,11 @@ TEST_F(ScreenManagerTest, RemovingTheScreenBelowUnloadsOnlyABackgroundScreen) {
         local.pushScreen(screen("T"));
         EXPECT_EQ(local.screenBelow(), below.get());
         take();
+        below->onUnload = [&] {
+            log.push_back(local.screenBelow() == below.get() ? "still below" : "gone");
+        };
         local.removeScreenBelow();
-        EXPECT_EQ(take(), background ? Log{"L.unload"} : Log{});
+        EXPECT_EQ(take(), background ? (Log{"L.unload", "still below"}) : Log{});
         EXPECT_EQ(local.numScreens(), 1u);
         EXPECT_EQ(local.screenBelow(), nullptr);
         local.removeScreenBelow(); // one screen: nothing to remove

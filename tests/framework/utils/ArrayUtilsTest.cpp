@@ -1,5 +1,6 @@
 #include "framework/utils/ArrayUtils.h"
 
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +39,14 @@ TEST(ArrayUtils, OrderIdsFollowTheFactorialNumberingWithAndWithoutTheCache) {
     ASSERT_EQ(every.size(), 6u);
     EXPECT_EQ(every[0], (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(every[5], abc);
+}
+
+TEST(ArrayUtils, OrderIdsOutsideTheNumberingAreRefused) {
+    for (const auto& [id, n] : {std::pair{-1, 3}, {-2147483647 - 1, 8}, {6, 3}, {40320, 8}}) {
+        SCOPED_TRACE(testing::Message() << id << " of " << n);
+        EXPECT_THROW(ArrayUtils::getOrderInstructions(id, n), std::out_of_range);
+    }
+    EXPECT_EQ(ArrayUtils::getOrderInstructions(2147483647, 13).size(), 13u) << "13! is larger";
 }
 
 TEST(ArrayUtils, GetElementsInSameOrderPicksByPosition) {
@@ -167,6 +176,28 @@ TEST(ArrayUtils, FastMoveCountIsTheFewestMovesOnEveryOrderOfSeven) {
                 << "order key " << ArrayUtils::getNumberFromIntArray(order);
         } while (std::next_permutation(order.begin(), order.end()));
     }
+}
+
+TEST(ArrayUtils, TheMoveSearchRefusesListsTheOrderKeyCannotTellApart) {
+    Order swapped = identity(10);
+    std::swap(swapped[0], swapped[9]);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrder(identity(10), identity(10), 9), 0);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast(swapped, identity(10), 9), 2);
+    const std::pair<Order, Order> refused[] = {
+        {swapped, identity(10)}, // ten entries: every key is 0
+        {{10, 0}, {0, 1}},       // both keys are 10
+        {{-1, 0, 1}, {0, 1, -1}},
+    };
+    for (const auto& [from, to] : refused) {
+        EXPECT_THROW(ArrayUtils::countMovesToSameOrder(from, to, 9), std::invalid_argument);
+    }
+}
+
+TEST(ArrayUtils, OrderKeysOfEntriesThatAreNoDigitsWrapWithoutOverflow) {
+    EXPECT_EQ(ArrayUtils::getNumberFromIntArray({2147483647, 2147483647}),
+              static_cast<std::int32_t>(2147483647u * 11u));
+    EXPECT_EQ(ArrayUtils::getNumberFromIntArray({0, 0, 0, 0, 0, 0, 0, 0, -5}),
+              static_cast<std::int32_t>(0u - 500000000u));
 }
 
 TEST(ArrayUtils, FastMoveCountTakesAnyTargetAndRejectsOtherElements) {

@@ -3,6 +3,8 @@
 #include "platform/random/Random.h"
 
 #include <algorithm>
+#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,31 @@ TEST(ArrayUtilsTest, FewestSingleMoves) {
         EXPECT_EQ(ArrayUtils::countMovesToSameOrder(c.from, c.to), c.moves);
     }
     EXPECT_EQ(ArrayUtils::tryEveryMove({2, 1, 0}, {0, 1, 2}, 2, 2), ArrayUtils::NOT_WITHIN_REACH);
+}
+
+TEST(ArrayUtilsTest, OrderIdsOutsideTheNumberingAreRefused) {
+    for (const auto& [id, n] : {std::pair{-1, 3}, {-2147483647 - 1, 8}, {6, 3}, {40320, 8}}) {
+        SCOPED_TRACE(testing::Message() << id << " of " << n);
+        EXPECT_THROW(ArrayUtils::getOrderInstructions(id, n), std::out_of_range);
+    }
+    EXPECT_EQ(ArrayUtils::getOrderInstructions(2147483647, 13).size(), 13u) << "13! is larger";
+}
+
+TEST(ArrayUtilsTest, MovesBetweenListsTheOrderKeyCannotTellApartAreRefused) {
+    Ints ten(10);
+    std::iota(ten.begin(), ten.end(), 0);
+    Ints swapped = ten;
+    std::swap(swapped[0], swapped[9]);
+    EXPECT_EQ(ArrayUtils::countMovesToSameOrder(ten, ten), 0);
+    const std::pair<Ints, Ints> refused[] = {
+        {swapped, ten},    // ten entries: every key is 0
+        {{10, 0}, {0, 1}}, // both keys are 10
+        {{-1, 0, 1}, {0, 1, -1}},
+    };
+    for (const auto& [from, to] : refused) {
+        EXPECT_THROW(ArrayUtils::countMovesToSameOrder(from, to), std::invalid_argument);
+        EXPECT_THROW(ArrayUtils::tryEveryMove(from, to, 1, 9), std::invalid_argument);
+    }
 }
 
 TEST(ArrayUtilsTest, RandomMovesAndOrders) {

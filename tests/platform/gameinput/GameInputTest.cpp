@@ -76,3 +76,26 @@ TEST_F(GameInputTest, BoundControlsReportTheirActionForTheirGamepadOnly) {
     EXPECT_EQ(actions, (std::vector<A>{{"steer", 0, 1}, {"jump", 0, 0}, {"confirm", 0, 0}}))
         << "held controls come back to rest when their device goes";
 }
+
+TEST_F(GameInputTest, ADeviceGivenAnotherGamepadReportsUnderItOrNotAtAll) {
+    GameInput::attach(1, "");
+    GameInput::attach(2, "");
+    binder.bind("action_down", "jump", 2);
+    binder.bind("action_down", "duck", 0);
+    binder.setGamepad(GameInput::deviceAt(1), 2);
+    binder.setGamepad(GameInput::deviceAt(0), InputBinder::NO_GAMEPAD);
+    GameInput::setControl(2, "action_down", 1);
+    GameInput::setControl(1, "action_down", 1);
+    using A = std::tuple<std::string, double, int>;
+    EXPECT_EQ(actions, (std::vector<A>{{"jump", 1, 2}}));
+
+    actions.clear();
+    binder.unbindGamepad(2);
+    GameInput::setControl(2, "action_down", 0);
+    EXPECT_TRUE(actions.empty()) << "the gamepad's bindings are gone";
+    // A device that comes anew plays as its own index again.
+    GameInput::detach(1);
+    GameInput::attach(3, "");
+    GameInput::setControl(3, "action_down", 1);
+    EXPECT_EQ(actions, (std::vector<A>{{"duck", 1, 0}}));
+}

@@ -113,6 +113,8 @@ TEST(SdlEventTranslator, NamesTheKeysOfTheKeyTable) {
                           {SDLK_PAGEDOWN, 34},
                           {SDLK_QUOTE, 222},
                           {SDLK_RETURN, 13},
+                          {SDLK_KP_ENTER, 108},
+                          {SDLK_NUMLOCKCLEAR, 21},
                           {SDLK_AUDIOPLAY, 16777248},
                           {SDLK_AC_BACK, 16777238},
                           {SDLK_PRINTSCREEN, 0}}) {
@@ -164,6 +166,8 @@ TEST(SdlHost, GameControllersComeGoAndReportTheirControls) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     sdl::SdlHost host;
     ASSERT_TRUE(GameInput::isSupported());
+    EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, SDL_TRUE))
+        << "face buttons by position, not by label";
     const int index = SDL_JoystickAttachVirtual(
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();

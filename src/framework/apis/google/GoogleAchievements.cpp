@@ -38,10 +38,13 @@ void GoogleAchievements::onAchievementsLoaded(
         _games->achievementsLoaded.remove(this, &GoogleAchievements::onAchievementsLoaded);
     }
     Trace::line(result.message);
-    if (result.status != GamesStatus::SUCCESS) {
+    if (result.status == GamesStatus::FAILURE) {
         Trace::line("onAchievementLoad failed");
         onLoadAchievements.dispatch(false);
         return;
+    }
+    if (result.status != GamesStatus::SUCCESS) {
+        return; // neither answer: the sign-in's time-out answers for it
     }
     Trace::line("onAchievementLoad success");
     for (const GamesAchievement& reported : result.achievements) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace framework::kine {
 
@@ -101,8 +102,11 @@ bool KineClick::hitTest(KineArea& area, platform::Point local) const {
     if (area.r != 0) {
         offset = offset.rotate(area.r, true);
     }
-    if (offset.x < -paddingH || offset.x > area.w + paddingH || offset.y < -paddingV ||
-        offset.y > area.h + paddingV) {
+    // Written so that an offset that is not a number (an area turned by a
+    // non-finite angle) hits nothing.
+    const bool inside = offset.x >= -paddingH && offset.x <= area.w + paddingH &&
+                        offset.y >= -paddingV && offset.y <= area.h + paddingV;
+    if (!inside) {
         return false;
     }
     const double dx = offset.x - area.w / 2, dy = offset.y - area.h / 2;
@@ -148,6 +152,10 @@ bool KineClick::call(const KineArea::Callback& callback, const std::string& path
 void KineClick::addArea(const std::string& path, KineArea::Callback onClick, double x, double y,
                         double w, double h, double r, double scale, std::int32_t selectionID,
                         KineArea::Callback onDrag) {
+    if (!onClick) {
+        // Caught here rather than at the first click, deep in the frame loop.
+        throw std::invalid_argument("[KineClick.addArea] No click callback for \"" + path + "\"");
+    }
     if (_player == nullptr) {
         return;
     }

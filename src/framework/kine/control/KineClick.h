@@ -70,6 +70,7 @@ public:
 
     /// Adds the area of `path`, or refreshes the one it has (keeping its
     /// `enabled` and `state`, moving it behind every other). `r` in degrees.
+    /// An empty `onClick` throws std::invalid_argument and changes nothing.
     void addArea(const std::string& path, KineArea::Callback onClick, double x, double y, double w,
                  double h, double r = 0, double scale = 1, std::int32_t selectionID = 0,
                  KineArea::Callback onDrag = nullptr);

@@ -727,6 +727,10 @@ void KinePlayer::render(const platform::Matrix* transform) {
     }
     const std::shared_ptr<bool> alive = _alive;
     const KineClipPtr clip = _kineClip;
+    // A draw interrupt may change the image list: this drawing finishes with
+    // the list it started with, and a new list is drawn at the next render.
+    const std::shared_ptr<const ImageList> images = _imageList;
+    _drawnImages = images.get();
     FlagScope rendering(_rendering, alive);
     _doneFirstRender = true;
     _graphic.clear();
@@ -798,8 +802,8 @@ bool KinePlayer::renderImage(const KineLayer& layer, const platform::Matrix& ent
         m.ty -= m.b * layer.pivotX + m.d * layer.pivotY;
         if (state && state->swapMesh) {
             _graphic.addMesh(*state->swapMesh, m);
-        } else if (static_cast<std::size_t>(layer.libraryID) < _imageList->size()) {
-            if (const auto& image = (*_imageList)[layer.libraryID]) {
+        } else if (static_cast<std::size_t>(layer.libraryID) < _drawnImages->size()) {
+            if (const auto& image = (*_drawnImages)[layer.libraryID]) {
                 _graphic.addMesh(*image, m);
             }
         }

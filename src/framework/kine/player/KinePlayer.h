@@ -236,6 +236,8 @@ private:
     KineClipPtr _kineClip;
     bool _loaded = false;
     std::shared_ptr<const ImageList> _imageList;
+    /// The list the drawing under way started with; `render` keeps it alive.
+    const ImageList* _drawnImages = nullptr;
     std::unordered_map<std::string, std::int32_t, StringHash, std::equal_to<>> _pathIDLookup;
     std::int32_t _pathCount = 0;
     std::int32_t _highestRef = 0;

@@ -31,20 +31,20 @@ void AbstractTransition::swap() {
 }
 
 void AbstractTransition::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bool inFront) {
-    if (screenManager != nullptr) {
-        screenManager->swapTo(std::move(screen), inTransition, overlap, inFront,
-                              [this] { continueTransition(); });
+    if (_screenManager != nullptr) {
+        _screenManager->swapTo(std::move(screen), inTransition, overlap, inFront,
+                               [this] { continueTransition(); });
     }
 }
 
 void AbstractTransition::onTransitionComplete() {
-    if (screenManager == nullptr) {
-        return;
+    // The screens' hooks may clear the manager, which lets go of this transition.
+    const auto self = weak_from_this().lock();
+    if (_overlap && _fromScreen && _fromScreen->screenManager != nullptr &&
+        _screenManager != nullptr) {
+        _screenManager->retire(*_fromScreen, _toScreen.get());
     }
-    if (_overlap && _fromScreen && _fromScreen->screenManager != nullptr) {
-        screenManager->retire(*_fromScreen, _toScreen.get());
-    }
-    if (_toScreen) {
+    if (_toScreen && _screenManager != nullptr) {
         _toScreen->enterFinish(_fromScreen.get());
         _toScreen->isRunning = true;
     }
@@ -52,8 +52,8 @@ void AbstractTransition::onTransitionComplete() {
 }
 
 void AbstractTransition::finishTransition() {
-    if (screenManager != nullptr) {
-        screenManager->finishTransition();
+    if (_screenManager != nullptr) {
+        _screenManager->finishTransition();
     }
 }
 

@@ -12,14 +12,18 @@ class ScreenManager;
 /// order: `swap` where it exchanges the screens, then, once the manager has
 /// loaded and started the new screen and called `continueTransition`,
 /// `onTransitionComplete` at the end of its animation.
-class AbstractTransition {
+///
+/// A transition reaches only the manager that runs it, and only while its
+/// swap runs: the manager lets go of it when the swap ends, when it is
+/// cleared and when it is destroyed, and the calls above do nothing after.
+class AbstractTransition : public std::enable_shared_from_this<AbstractTransition> {
 public:
     using ScreenPtr = std::shared_ptr<AbstractScreen>;
 
     virtual ~AbstractTransition() = default;
 
-    /// Set by the manager when the transition is used.
-    ScreenManager* screenManager = nullptr;
+    /// The manager whose swap this transition runs, or null.
+    ScreenManager* screenManager() const { return _screenManager; }
 
     /// Keeps both screens and stops the old one.
     virtual void play(ScreenPtr from, ScreenPtr to);
@@ -43,6 +47,11 @@ protected:
     bool _overlap = false;
     /// The new screen's graphic goes on top of the layer, or to its bottom.
     bool _inFront = true;
+
+private:
+    friend class ScreenManager;
+    /// Set and cleared by the manager alone.
+    ScreenManager* _screenManager = nullptr;
 };
 
 } // namespace framework

@@ -76,13 +76,19 @@ TEST_F(GoogleAchievementsTest, IncrementalAchievementsTakeTheirShareOfSteps) {
     EXPECT_EQ(record("hard7").progress, 0) << "no steps: no share, and no division by zero";
 }
 
-TEST_F(GoogleAchievementsTest, AFailedOrUnknownLoadAnswersFalse) {
-    for (const int status : {GamesStatus::FAILURE, 3}) {
+TEST_F(GoogleAchievementsTest, AFailedLoadAnswersFalseAndAnUnknownStatusNotAtAll) {
+    const struct {
+        int status;
+        std::vector<bool> answers;
+    } cases[] = {{GamesStatus::FAILURE, {false}}, {3, {}}, {-2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
         loaded.clear();
-        native.games->loadResult->status = status;
+        native.games->loadResult->status = c.status;
         achievements.loadAchievements();
         time.advance(11);
-        EXPECT_EQ(loaded, std::vector<bool>{false}) << status;
+        EXPECT_EQ(loaded, c.answers);
+        EXPECT_EQ(native.games->achievementsLoaded.numListeners(), 0u);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,27 @@ TEST_F(KineClickTest, RotatedAreaIsHitInItsOwnFrame) {
     EXPECT_EQ(frame("a"), 2);
     moveTo(50, 10);
     EXPECT_EQ(frame("a"), 1);
+}
+
+TEST_F(KineClickTest, AnAreaWithoutAClickCallbackIsRefused) {
+    addButton("a", 0, 0);
+    EXPECT_THROW(click->addArea("b", nullptr, 200, 0, 100, 50), std::invalid_argument);
+    EXPECT_THROW(click->addArea("a", nullptr, 200, 0, 100, 50), std::invalid_argument);
+    EXPECT_EQ(click->area("b"), nullptr);
+    // The refused refresh left "a" where it was: a click on it still answers.
+    moveTo(50, 25);
+    press();
+    release();
+    EXPECT_EQ(clicks, std::vector<std::string>{"a"});
+}
+
+TEST_F(KineClickTest, AnAreaTurnedByAHugeAngleIsTestedAtOnceAndAnInfiniteOneNeverHit) {
+    addButton("a", 0, 0, 100, 20, 1e20);
+    addButton("b", 200, 0, 100, 20, std::numeric_limits<double>::infinity());
+    moveTo(250, 10);
+    EXPECT_EQ(frame("b"), 1);
+    moveTo(50, 10);
+    EXPECT_EQ(frame("b"), 1);
 }
 
 TEST_F(KineClickTest, PaddingWidensEveryArea) {

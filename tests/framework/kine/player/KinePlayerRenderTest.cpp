@@ -282,3 +282,37 @@ TEST_F(KinePlayerRender, ADrawInterruptThatChangesTheTreeStopsTheDrawingUntilThe
     two.render();
     EXPECT_EQ(images.drawn(two.graphic()), (std::vector<int>{3}));
 }
+
+TEST_F(KinePlayerRender, ADrawInterruptThatChangesTheImageListLetsTheDrawingFinishWithTheOldOne) {
+    kinetest::TestImages other(5);
+    struct Case {
+        const char* name;
+        std::function<void(KinePlayer&)> change;
+        std::vector<int> nextDrawing; // by the new list, empty when nothing is drawn
+    };
+    const std::vector<Case> cases = {
+        {"no list", [](KinePlayer& p) { p.setImageList(nullptr); }, {}},
+        {"atlas not loaded", [](KinePlayer& p) { p.setImageList("notLoaded", "i"); }, {}},
+        {"another list", [&](KinePlayer& p) { p.setImageList(other.list); }, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KinePlayer player(armClip());
+        player.setImageList(std::make_shared<KinePlayer::ImageList>(*images.list));
+        bool changed = false;
+        player.setDrawInterrupt(
+            [&] {
+                if (!changed) {
+                    changed = true;
+                    c.change(player);
+                }
+            },
+            "bg");
+        player.render();
+        EXPECT_EQ(images.drawn(player.graphic()), (std::vector<int>{0, 1, 2, 3, 4}));
+        player.render();
+        if (!c.nextDrawing.empty()) {
+            EXPECT_EQ(other.drawn(player.graphic()), c.nextDrawing);
+        }
+    }
+}
