@@ -490,3 +490,26 @@ TEST_F(GameplayScreenTest, TheInfoPageOpensItsLinksAndTallScreensShowTheCrowd) {
     EXPECT_TRUE(screen().backgroundPlayer()->getVisible("crowd"));
     EXPECT_TRUE(screen().backgroundPlayer()->getVisible("music"));
 }
+
+TEST_F(GameplayScreenTest, ThePostsKeepTheLooksOfTheirOwnPuzzleWhileTheNextIsDrawn) {
+    start();
+    playToGamePage();
+    const auto clues = static_cast<std::int32_t>(game::PuzzlePicker::results()->ruleSet.size());
+    const auto looksOf = [&](std::int32_t clue) {
+        feed().setPostsPos(clue);
+        return std::pair(page().getCurrentFrame("posts.post1.site"),
+                         page().getCurrentFrame("posts.post1.yesNo.inner"));
+    };
+    std::vector<std::pair<std::int32_t, std::int32_t>> shown;
+    for (std::int32_t clue = 0; clue < clues; ++clue) {
+        shown.push_back(looksOf(clue));
+    }
+    // A smaller puzzle comes next (the title's after a long run): its looks
+    // are drawn while these posts can still be swiped.
+    for (int next = 0; next < 5; ++next) {
+        feed().drawLooks(1);
+        for (std::int32_t clue = 0; clue < clues; ++clue) {
+            EXPECT_EQ(looksOf(clue), shown[static_cast<std::size_t>(clue)]) << "clue " << clue;
+        }
+    }
+}
