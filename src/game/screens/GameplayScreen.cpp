@@ -269,6 +269,10 @@ void GameplayScreen::renderKinePlayers() {
 void GameplayScreen::setPage(std::int32_t page) {
     const std::int32_t previous = _currentPage;
     _currentPage = page;
+    if (page != PAGE_GAME) {
+        // Only the game page takes drags: one under way ends uncounted.
+        _band->setDragEnabled(false);
+    }
     if (previous == PAGE_BLANK && Audio::music() != nullptr) {
         Audio::music()->stopLongAudio();
     }

@@ -69,6 +69,12 @@ void GameplayFixture::viewAllClues() {
 }
 
 void GameplayFixture::dragSlot(int from, int to) {
+    const platform::Point at = holdSlot(from, to);
+    host.release(at.x, at.y);
+    host.advance(500); // the marchers settle
+}
+
+platform::Point GameplayFixture::holdSlot(int from, int to) {
     const double spacing = drag().pixelsPerRegion();
     double left = 0;
     for (const std::string& path : drag().paths()) {
@@ -84,8 +90,17 @@ void GameplayFixture::dragSlot(int from, int to) {
         host.move(x + (to - from) * spacing * k / steps, y);
         host.advance(16);
     }
-    host.release(x + (to - from) * spacing, y);
-    host.advance(500); // the marchers settle
+    return {x + (to - from) * spacing, y};
+}
+
+void GameplayFixture::resumeRunAt(std::int32_t day, std::int32_t mode) {
+    GameData::currentScore.setValue(day);
+    GameData::currentMode.setValue(mode);
+    GameData::currentMoves.setValue(0);
+    game::PuzzlePicker::pickNextPuzzle();
+    GameData::save();
+    stop();
+    start();
 }
 
 void GameplayFixture::solve() {

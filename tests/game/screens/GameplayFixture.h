@@ -55,6 +55,11 @@ protected:
     void viewAllClues();
     /// Drags the marcher of slot `from` to slot `to`.
     void dragSlot(int from, int to);
+    /// Picks up the marcher of slot `from` and carries it over slot `to`,
+    /// without letting go; returns where the pointer is.
+    platform::Point holdSlot(int from, int to);
+    /// The app restarted on `day` of a run in `mode` with a new puzzle saved.
+    void resumeRunAt(std::int32_t day, std::int32_t mode);
     /// Puts the marchers in the solution order with the fewest drags.
     void solve();
     /// A drag that leaves the marchers in a wrong order.

@@ -46,7 +46,7 @@ TEST_F(GameplayScreenTest, TheFirstRunTeachesInThreeStepsAndThenPlays) {
     EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
     ASSERT_NE(screen().tutorialPlayer(), nullptr);
     EXPECT_EQ(screen().tutorialStep(), 1);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
 
     // Step 1 leaves the clue arrows free above y -90.
     tapArea(315, -310, 300, 205);
@@ -59,7 +59,7 @@ TEST_F(GameplayScreenTest, TheFirstRunTeachesInThreeStepsAndThenPlays) {
     EXPECT_EQ(screen().tutorialStep(), 3);
     tap(0, 0);
     EXPECT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
     wait(500);
     EXPECT_EQ(screen().tutorialPlayer(), nullptr);
 }
@@ -124,10 +124,10 @@ TEST_F(GameplayScreenTest, MarchingAsksForEveryClueAndAMoveFirst) {
     march();
     EXPECT_TRUE(page().getVisible("allClues"));
     EXPECT_EQ(page().getCurrentFrame("allClues"), 1);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     tap(0, 0);
     EXPECT_FALSE(page().getVisible("allClues"));
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 
     viewAllClues();
     march();
@@ -154,7 +154,7 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     EXPECT_EQ(GameData::currentWhistles.value(), 1);
     EXPECT_EQ(GameData::currentMoves.value(), 0);
     EXPECT_EQ(GameData::currentPuzzle, nullptr);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     // The won whistle flies in and lands in the whistle display.
     EXPECT_TRUE(page().getVisible("bonusWhistle"));
     EXPECT_EQ(page().getCurrentFrame("whistle1"), 1);
@@ -170,7 +170,7 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     EXPECT_NE(GameData::currentPuzzle, nullptr);
     EXPECT_EQ(page().getCurrentFrame("whistle1"), 3 - 1);
     EXPECT_EQ(page().getCurrentFrame("date"), 2);
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 }
 
 TEST_F(GameplayScreenTest, AWrongOrderWithoutAWhistleEndsTheRun) {
@@ -310,7 +310,7 @@ TEST_F(GameplayScreenTest, TheBackKeyAsksBeforeLeavingOnlyOnTheTitleAndGamePages
     playToGamePage();
     onBack.dispatch();
     EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     // "Yes" ends the run and the band of the next title walks on.
     tapArea(30, 30, 200, 105);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
@@ -355,7 +355,7 @@ TEST_F(GameplayScreenTest, ARestartResumesTheRunWithItsArrangementAndMoves) {
     EXPECT_EQ(*drag().order(), arrangement);
     EXPECT_EQ(game::PuzzlePicker::results()->ruleSet.size(), puzzle->ruleSet.size());
     wait(2000); // the band has walked on
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 }
 
 TEST_F(GameplayScreenTest, AResumedHardRunThatRunsOutWhileWalkingOnStaysEnded) {
@@ -512,4 +512,59 @@ TEST_F(GameplayScreenTest, ThePostsKeepTheLooksOfTheirOwnPuzzleWhileTheNextIsDra
             EXPECT_EQ(looksOf(clue), shown[static_cast<std::size_t>(clue)]) << "clue " << clue;
         }
     }
+}
+
+TEST_F(GameplayScreenTest, AMarcherHeldWhileTheHardClockRunsOutIsPutBackUncounted) {
+    start();
+    GameData::gamesPlayed.setValue(1);
+    GameData::currentTime.setValue(2500);
+    resumeRunAt(1, GameData::MODE_HARD);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(1600); // the band has walked on
+    const auto before = *drag().order();
+    const std::string held = drag().paths()[0];
+    const platform::Point at = holdSlot(0, 1);
+    ASSERT_NE(*drag().order(), before);
+    ASSERT_TRUE(framework::Audio::sfx()->isPlayingLongAudio()) << "the carried loop";
+
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 3000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_EQ(*drag().order(), before);
+    EXPECT_EQ(drag().draggedPath(), "");
+    EXPECT_FALSE(framework::Audio::sfx()->isPlayingLongAudio());
+    host.release(at.x, at.y);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+    EXPECT_EQ(band().player().getCurrentFrame(held), 2) << "the held marcher fell with the rest";
+    // Nothing of the ended run is counted or kept: the next run starts afresh.
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    EXPECT_EQ(GameData::currentOrder, nullptr);
+    stop();
+    start();
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+}
+
+TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor) {
+    start();
+    resumeRunAt(4, GameData::MODE_NORMAL);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(1600);
+    viewAllClues();
+    solve();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+    ASSERT_TRUE(page().getVisible("switchToHard")) << "day 5 of a fresh normal run";
+    tapArea(-310, 0, 620, 130); // "Try hard"
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_BLANK);
+    dragSlot(0, 1); // during the fade, on the band still standing there
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_HARD);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    ASSERT_NE(GameData::currentOrder, nullptr);
+    EXPECT_EQ(GameData::currentOrder->size(), GameData::currentPuzzle->elementSet.size());
+    stop();
+    start();
+    ASSERT_NE(GameData::currentOrder, nullptr);
+    EXPECT_EQ(GameData::currentOrder->size(), GameData::currentPuzzle->elementSet.size());
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
 }
