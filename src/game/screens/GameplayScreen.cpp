@@ -288,6 +288,7 @@ void GameplayScreen::setPage(std::int32_t page) {
 void GameplayScreen::switchPage(bool fadeIn) {
     _kineClick->removeAllAreas();
     _kinePlayer->gotoAndStop(_currentPage);
+    _overlays->hideAll();
     if (fadeIn) {
         Tweener::to(this, {_kinePlayer->graphic().alpha, 1, FADE_SECONDS},
                     [this] { finishSwitchingPage(); });
@@ -375,9 +376,7 @@ void GameplayScreen::addTitleAreas(bool withInfo) {
 void GameplayScreen::setUpTitle(bool withInfo) {
     if (!withInfo) {
         playMusic(QVMusic::LOOP);
-        _kinePlayer->setVisible(false, "quitGameConfirm");
     }
-    _kinePlayer->setVisible(false, "popup");
     _kinePlayer->gotoAndStop(Overlays::POPUP_HARD_LOCKED, "popup");
     addTitleAreas(withInfo);
     setMuteIcon();
@@ -453,9 +452,6 @@ void GameplayScreen::setUpGame() {
     playMusic(QVMusic::LOOP);
     resumeCountdown();
     showNewPuzzlePiece();
-    for (const char* overlay : {"quitToTitleConfirm", "allClues", "switchToHard"}) {
-        _kinePlayer->setVisible(false, overlay);
-    }
     setModeDisplays();
     _kinePlayer->setVisible(!isHard(), "whistle1");
     setWhistleDisplay();
@@ -539,7 +535,6 @@ void GameplayScreen::setUpEnd() {
     _kinePlayer->gotoAndStop(rating, "rating");
     _kinePlayer->setNumber(_lastScore, "days");
     _kinePlayer->setNumber(_bestScore, "best");
-    _kinePlayer->setVisible(false, "popup");
     _kinePlayer->gotoAndStop(Overlays::POPUP_HARD_LOCKED, "popup");
     const bool wasHard = _lastMode == GameData::MODE_HARD;
     _kinePlayer->setVisible(!wasHard, "hardSwitchBtn");

@@ -568,3 +568,20 @@ TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor)
     EXPECT_EQ(GameData::currentOrder->size(), GameData::currentPuzzle->elementSet.size());
     EXPECT_EQ(GameData::currentMoves.value(), 0);
 }
+
+TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWithIt) {
+    start();
+    resumeRunAt(1, GameData::MODE_NORMAL);
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+    march(); // while the band walks on
+    ASSERT_TRUE(page().getVisible("allClues"));
+    wait(2000); // the band has walked on and the game page is set up again
+    EXPECT_FALSE(page().getVisible("allClues"));
+    EXPECT_FALSE(screen().showingPopup());
+    EXPECT_TRUE(drag().enabled());
+    // The back key and the feed answer again.
+    tapArea(315, -340, 300, 205);
+    EXPECT_EQ(feed().postID(), 1);
+    onBack.dispatch();
+    EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
+}
