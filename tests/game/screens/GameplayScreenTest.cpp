@@ -585,3 +585,43 @@ TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWi
     onBack.dispatch();
     EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
 }
+
+TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
+    struct Case {
+        const char* what;
+        std::int32_t day, mode, best;
+        bool solveFirst, offered;
+    };
+    const Case cases[] = {
+        {"day 5 reached", 4, GameData::MODE_NORMAL, 0, true, true},
+        {"day 5 reached with a best below it", 4, GameData::MODE_NORMAL, 4, true, true},
+        {"day 5 reached with a best of 5", 4, GameData::MODE_NORMAL, 5, true, false},
+        {"day 5 of a hard run", 4, GameData::MODE_HARD, 0, true, false},
+        {"day 4 reached", 3, GameData::MODE_NORMAL, 0, true, false},
+        // The screen opens on day 5, and its page is set up again after the walk-on.
+        {"day 5 resumed", 5, GameData::MODE_NORMAL, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::bestScore.setValue(c.best);
+        GameData::currentTime.setValue(600000);
+        resumeRunAt(c.day, c.mode);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000); // the band has walked on
+        if (c.solveFirst) {
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+            viewAllClues();
+            solve();
+            march();
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+            wait(2500); // the offer follows no timer
+        }
+        EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
+        EXPECT_EQ(screen().showingPopup(), c.offered);
+        stop();
+        GameData::clearPuzzle();
+    }
+}
