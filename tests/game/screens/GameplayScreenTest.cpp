@@ -625,3 +625,49 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
         GameData::clearPuzzle();
     }
 }
+
+TEST_F(GameplayScreenTest, ADragEndsWhenItsReleaseIsLost) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::HeadlessHost&, platform::Point)> loseRelease;
+    };
+    const Case cases[] = {
+        {"the pointer comes back with the button up",
+         [](platform::HeadlessHost& h, platform::Point at) {
+             h.hover(at.x + 200, at.y);
+         }},
+        {"the window loses the focus",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.loseFocus();
+         }},
+        {"the app is deactivated",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.deactivate();
+             h.turn();
+             h.activate();
+         }},
+    };
+    start();
+    playToGamePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto moves = GameData::currentMoves.value();
+        const platform::Point at = holdSlot(0, 1);
+        const auto arranged = *drag().order();
+        c.loseRelease(host, at);
+        wait(100);
+        EXPECT_EQ(drag().draggedPath(), "");
+        EXPECT_FALSE(framework::Audio::sfx()->isPlayingLongAudio()) << "the carried loop";
+        // Let go where it was: the move counts, and the marcher no longer follows the pointer.
+        EXPECT_EQ(GameData::currentMoves.value(), moves + 1);
+        host.hover(at.x - 300, at.y);
+        wait(100);
+        EXPECT_EQ(*drag().order(), arranged);
+    }
+    // A button held when the focus goes is not pressed by it.
+    host.press(465, 285); // the march button
+    wait(32);
+    host.loseFocus();
+    wait(100);
+    EXPECT_FALSE(screen().showingPopup());
+}
