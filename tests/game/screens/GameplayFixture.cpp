@@ -84,6 +84,17 @@ void GameplayFixture::stop() {
     game::PuzzlePicker::setGeneratorAttempts(2000);
 }
 
+std::int32_t GameplayFixture::shownNumber(const std::string& display) {
+    static const char* const places[] = {"units", "tens", "hundreds", "thousands"};
+    const std::int32_t digits = page().getCurrentFrame(display);
+    EXPECT_GE(digits, 1) << display << " is no digit display on this page";
+    std::int32_t number = 0;
+    for (std::int32_t place = std::min(digits, 4) - 1; place >= 0; --place) {
+        number = number * 10 + page().getCurrentFrame(display + "." + places[place]) - 1;
+    }
+    return number;
+}
+
 void GameplayFixture::tap(double x, double y) {
     host.press(x, y);
     host.advance(32);

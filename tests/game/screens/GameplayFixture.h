@@ -44,6 +44,9 @@ protected:
     game::KineDrag& drag() { return *band().drag(); }
     game::ClueFeed& feed() { return *screen().clueFeed(); }
     std::int32_t currentPage() { return screen().currentPage(); }
+    /// The number a digit display of the page shows: its frame is the count of
+    /// digit places, each place's frame the digit plus 1.
+    std::int32_t shownNumber(const std::string& display);
 
     void wait(std::int64_t ms) { host.advance(ms); }
     /// A press and release at one point, with a frame between them.
