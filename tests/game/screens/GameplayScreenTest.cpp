@@ -622,6 +622,19 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
         }
         EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
         EXPECT_EQ(screen().showingPopup(), c.offered);
+        if (c.offered) {
+            // Once an app run, whatever the answer: not again when the day
+            // is retried with the whistle its predecessor earned.
+            tapArea(-310, 165, 620, 130); // "OK for now"
+            ASSERT_EQ(GameData::currentWhistles.value(), 1);
+            viewAllClues();
+            misplace();
+            march();
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
+            EXPECT_EQ(GameData::currentScore.value(), 5);
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+        }
         stop();
         GameData::clearPuzzle();
     }
