@@ -204,6 +204,23 @@ void GameplayFixture::misplace() {
     }
 }
 
+bool GameplayFixture::winTheDay() {
+    viewAllClues();
+    solve();
+    march();
+    return waitForPage(GameplayScreen::PAGE_SUCCESS, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 6000);
+}
+
+bool GameplayFixture::retryWithTheWhistle() {
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    viewAllClues();
+    misplace();
+    march();
+    return waitForPage(GameplayScreen::PAGE_FAILURE, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 8000);
+}
+
 void GameplayFixture::playToGamePage() {
     pressPlay();
     if (GameData::gamesPlayed.value() == 0) {

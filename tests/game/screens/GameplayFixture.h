@@ -72,6 +72,12 @@ protected:
     bool isSolved() { return drag().isSolved(); }
 
     void march() { tapArea(310, 220, 310, 130); }
+    /// Views every clue, solves the day in the fewest moves (which earns a
+    /// whistle in normal mode) and marches; true once the next day's game page is up.
+    bool winTheDay();
+    /// Marches a wrong order while a whistle is held; true once the retried
+    /// day's game page is back.
+    bool retryWithTheWhistle();
     void pressPlay() { tapArea(-310, 250, 315, 100); }
     /// From the title to the game page of a normal run (through the tutorial when it shows).
     void playToGamePage();

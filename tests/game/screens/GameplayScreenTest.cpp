@@ -550,10 +550,7 @@ TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor)
     resumeRunAt(4, GameData::MODE_NORMAL);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
     wait(1600);
-    viewAllClues();
-    solve();
-    march();
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+    ASSERT_TRUE(winTheDay());
     ASSERT_TRUE(page().getVisible("switchToHard")) << "day 5 of a fresh normal run";
     tapArea(-310, 0, 620, 130); // "Try hard"
     ASSERT_EQ(currentPage(), GameplayScreen::PAGE_BLANK);
@@ -613,11 +610,7 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
         wait(2000); // the band has walked on
         if (c.solveFirst) {
             EXPECT_FALSE(page().getVisible("switchToHard"));
-            viewAllClues();
-            solve();
-            march();
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+            ASSERT_TRUE(winTheDay());
             wait(2500); // the offer follows no timer
         }
         EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
@@ -626,12 +619,7 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
             // Once an app run, whatever the answer: not again when the day
             // is retried with the whistle its predecessor earned.
             tapArea(-310, 165, 620, 130); // "OK for now"
-            ASSERT_EQ(GameData::currentWhistles.value(), 1);
-            viewAllClues();
-            misplace();
-            march();
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
+            ASSERT_TRUE(retryWithTheWhistle());
             EXPECT_EQ(GameData::currentScore.value(), 5);
             EXPECT_FALSE(page().getVisible("switchToHard"));
         }
@@ -705,21 +693,12 @@ TEST_F(GameplayScreenTest, TheNewPieceBannerShowsOnceForADayThatAddsAMarcherOrAC
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
         wait(2000);
         EXPECT_FALSE(page().getVisible("extraStep")) << "not for the day the screen opened on";
-        viewAllClues();
-        solve();
-        march();
-        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
-        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+        ASSERT_TRUE(winTheDay());
         EXPECT_EQ(page().getVisible("extraStep"), c.shown);
         if (c.shown) {
             EXPECT_EQ(page().getCurrentFrame("extraStep.added"), c.added);
             // Not again when the day is retried with the whistle.
-            ASSERT_EQ(GameData::currentWhistles.value(), 1);
-            viewAllClues();
-            misplace();
-            march();
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
+            ASSERT_TRUE(retryWithTheWhistle());
             EXPECT_FALSE(page().getVisible("extraStep"));
         }
         stop();
