@@ -182,7 +182,7 @@ void KineDrag::onPress(platform::PointerEvent& event) {
     if (_pressed && !endPress()) {
         return;
     }
-    if (_player == nullptr || _player->isDestroyed() || !enabled || !isSetUp()) {
+    if (_player == nullptr || _player->isDestroyed() || !_enabled || !isSetUp()) {
         return;
     }
     _pressed = true;
@@ -202,6 +202,7 @@ void KineDrag::startDrag(double x) {
     const int last = numRegions() - 1;
     _draggingID = std::clamp(
         static_cast<int>(std::floor((clamped - _minDragX) / _pixelsPerRegion + 0.5)), 0, last);
+    _startDraggingID = _draggingID;
     platform::Point& position = *_slots[_draggingID].position;
     _startX = position.x;
     _startMouseX = x;
@@ -260,14 +261,30 @@ void KineDrag::onMove(platform::PointerEvent& event) {
 
 void KineDrag::swap(int direction) {
     _moveMade = true;
+    shiftDragged(direction);
+    const int to = _draggingID;
+    _reorderMinX = slotX(to) - _pixelsPerRegion * 0.5 - LATER_SWAP_MARGIN;
+    _reorderMaxX = slotX(to) + _pixelsPerRegion * 0.5 + LATER_SWAP_MARGIN;
+}
+
+void KineDrag::shiftDragged(int direction) {
     const int to = _draggingID + direction;
     std::swap(_slots[_draggingID], _slots[to]);
     std::swap(_paths[_draggingID], _paths[to]);
     std::swap((*_currentIDOrder)[_draggingID], (*_currentIDOrder)[to]);
     _draggingID = to;
     resetTargets();
-    _reorderMinX = slotX(to) - _pixelsPerRegion * 0.5 - LATER_SWAP_MARGIN;
-    _reorderMaxX = slotX(to) + _pixelsPerRegion * 0.5 + LATER_SWAP_MARGIN;
+}
+
+void KineDrag::setEnabled(bool enabled) {
+    _enabled = enabled;
+    if (enabled || !_pressed) {
+        return;
+    }
+    while (_draggingID >= 0 && _draggingID != _startDraggingID) {
+        shiftDragged(_draggingID < _startDraggingID ? 1 : -1);
+    }
+    endPress();
 }
 
 void KineDrag::resetTargets() {

@@ -52,8 +52,10 @@ public:
     KineDrag(const KineDrag&) = delete;
     KineDrag& operator=(const KineDrag&) = delete;
 
-    /// Presses are ignored while false; a drag under way goes on.
-    bool enabled = true;
+    /// Presses are ignored while disabled. Disabling ends a drag under way
+    /// without a move: the marcher goes back to the slot it was picked from.
+    void setEnabled(bool enabled);
+    bool enabled() const { return _enabled; }
     /// The press zone's vertical band, player-local.
     double minDragY = 0;
     double maxDragY = 0;
@@ -112,6 +114,8 @@ private:
     bool endPress();
     void startDrag(double x);
     void swap(int direction);
+    /// The dragged marcher's entries one slot in `direction`, the neighbour's into its place.
+    void shiftDragged(int direction);
     void setReorderWindow(double margin);
     void resetTargets();
     double slotX(int slot) const { return _minDragX + slot * _pixelsPerRegion; }
@@ -132,9 +136,11 @@ private:
     double _pixelsPerRegion = 0;
     int _minMoves = 0;
 
+    bool _enabled = true;
     bool _pressed = false;
-    /// The dragged marcher's slot, or -1.
+    /// The dragged marcher's slot, or -1, and the slot it was picked from.
     int _draggingID = -1;
+    int _startDraggingID = -1;
     double _startX = 0;
     double _startMouseX = 0;
     double _reorderMinX = 0;

@@ -10,8 +10,12 @@ namespace {
 
 using logic::MarcherGenerator;
 
-/// The band has eight slots.
+/// What the band and the clue feed can show: the screen has band frames for
+/// three to eight marchers and dots for two to eight clues.
+constexpr std::size_t MIN_MARCHERS = 3;
 constexpr std::size_t MAX_MARCHERS = 8;
+constexpr std::size_t MIN_CLUES = 2;
+constexpr std::size_t MAX_CLUES = 8;
 
 bool holdsValueOrNone(std::int32_t property, std::int32_t value) {
     return (property == -1 && value == -1) || MarcherGenerator::isValueOfProperty(property, value);
@@ -33,7 +37,10 @@ bool isMarcher(const logic::Element& marcher) {
 } // namespace
 
 bool PuzzleCheck::isPlayable(const logic::GeneratorResults& puzzle) {
-    if (puzzle.elementSet.empty() || puzzle.elementSet.size() > MAX_MARCHERS) {
+    const std::size_t marchers = puzzle.elementSet.size();
+    const std::size_t clues = puzzle.ruleSet.size();
+    if (marchers < MIN_MARCHERS || marchers > MAX_MARCHERS || clues < MIN_CLUES ||
+        clues > MAX_CLUES) {
         return false;
     }
     return std::all_of(puzzle.elementSet.begin(), puzzle.elementSet.end(), isMarcher) &&

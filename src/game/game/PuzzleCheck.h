@@ -8,7 +8,7 @@ namespace game {
 /// be put on the screen.
 class PuzzleCheck {
 public:
-    /// One to eight marchers, each with a value of its own property at every
+    /// Three to eight marchers, two to eight clues, each with a value of its own property at every
     /// property index, and clues whose subjects and objects are values of the
     /// properties they name (or none, for the far ends).
     static bool isPlayable(const logic::GeneratorResults& puzzle);

@@ -86,11 +86,11 @@ ClueFeed::~ClueFeed() {
 }
 
 void ClueFeed::drawLooks(std::size_t clues) {
-    _socialMedia.assign(clues, 1);
-    _preferFrame.assign(clues, 1);
+    _drawnLooks.socialMedia.assign(clues, 1);
+    _drawnLooks.preferFrame.assign(clues, 1);
     for (std::size_t i = 0; i < clues; ++i) {
-        _socialMedia[i] = randomFrame(5);
-        _preferFrame[i] = randomFrame(10);
+        _drawnLooks.socialMedia[i] = randomFrame(5);
+        _drawnLooks.preferFrame[i] = randomFrame(10);
     }
 }
 
@@ -101,9 +101,10 @@ std::int32_t ClueFeed::clueCount() const {
 void ClueFeed::setPosts(std::shared_ptr<const logic::GeneratorResults> puzzle) {
     _puzzle = std::move(puzzle);
     const std::int32_t n = clueCount();
-    if (_socialMedia.size() < static_cast<std::size_t>(n)) {
+    if (_drawnLooks.socialMedia.size() < static_cast<std::size_t>(n)) {
         drawLooks(static_cast<std::size_t>(n));
     }
+    _looks = _drawnLooks;
     _page->gotoAndStop(n - 1, "dots");
     _cluesViewed.assign(static_cast<std::size_t>(n), false);
     _stage->events.mouseDown.add(platform::ListenerKey(this, PRESS),
@@ -202,12 +203,12 @@ void ClueFeed::drawPost(int slot, std::int32_t clue, const logic::Order& arrange
         likeFrame = 1;
     }
     const auto c = static_cast<std::size_t>(clue);
-    _page->gotoAndStop(_socialMedia[c], post + ".site");
+    _page->gotoAndStop(_looks.socialMedia[c], post + ".site");
     _page->gotoAndStop(frameOf(POST_POSTERS, rule.valA), post + ".poster");
     _page->gotoAndStop(likeFrame, post + ".yesNo");
     _page->gotoAndStop(location, post + ".location");
     _page->gotoAndStop(frameOf(POST_SUBJECTS, 100 * rule.propB + rule.valB), post + ".subject");
-    _page->gotoAndStop(_preferFrame[c], post + ".yesNo.inner", true);
+    _page->gotoAndStop(_looks.preferFrame[c], post + ".yesNo.inner", true);
     _page->setVisible(_showMarksInPosts, post + ".marks");
     if (_showMarksInPosts) {
         const bool followed = !arrangement.empty() && rule.isFollowed(arrangement);

@@ -45,7 +45,9 @@ public:
     ClueFeed(const ClueFeed&) = delete;
     ClueFeed& operator=(const ClueFeed&) = delete;
 
-    /// Draws a site look and a like-picture variant for each clue of a new puzzle.
+    /// Draws a site look and a like-picture variant for each clue of the
+    /// puzzle shown next; the posts keep the looks of their own puzzle until
+    /// `setPosts` brings that one in.
     void drawLooks(std::size_t clues);
     /// Sets the feed up for `puzzle`: clue 0 current, only it viewed.
     void setPosts(std::shared_ptr<const logic::GeneratorResults> puzzle);
@@ -92,9 +94,19 @@ private:
     bool _isDragging = false;
     double _lastMouseX = 0;
     platform::Point _mouse;
+    /// The looks of a puzzle's posts, by clue.
+    struct Looks {
+        /// "site" frames, 1 to 5.
+        std::vector<std::int32_t> socialMedia;
+        /// "yesNo.inner" frames, 1 to 10.
+        std::vector<std::int32_t> preferFrame;
+    };
+
     std::vector<bool> _cluesViewed;
-    std::vector<std::int32_t> _socialMedia;
-    std::vector<std::int32_t> _preferFrame;
+    /// Of `_puzzle`, at least one entry per clue.
+    Looks _looks;
+    /// Drawn for the puzzle the band shows next.
+    Looks _drawnLooks;
     bool _showMarksInPosts = false;
     std::int32_t _firstWrongID = -1;
     std::vector<logic::Element> _solution;

@@ -268,7 +268,12 @@ void GameplayScreen::renderKinePlayers() {
 
 void GameplayScreen::setPage(std::int32_t page) {
     const std::int32_t previous = _currentPage;
+    _previousPage = previous;
     _currentPage = page;
+    if (page != PAGE_GAME) {
+        // Only the game page takes drags: one under way ends uncounted.
+        _band->setDragEnabled(false);
+    }
     if (previous == PAGE_BLANK && Audio::music() != nullptr) {
         Audio::music()->stopLongAudio();
     }
@@ -284,6 +289,7 @@ void GameplayScreen::setPage(std::int32_t page) {
 void GameplayScreen::switchPage(bool fadeIn) {
     _kineClick->removeAllAreas();
     _kinePlayer->gotoAndStop(_currentPage);
+    _overlays->hideAll();
     if (fadeIn) {
         Tweener::to(this, {_kinePlayer->graphic().alpha, 1, FADE_SECONDS},
                     [this] { finishSwitchingPage(); });
@@ -371,9 +377,7 @@ void GameplayScreen::addTitleAreas(bool withInfo) {
 void GameplayScreen::setUpTitle(bool withInfo) {
     if (!withInfo) {
         playMusic(QVMusic::LOOP);
-        _kinePlayer->setVisible(false, "quitGameConfirm");
     }
-    _kinePlayer->setVisible(false, "popup");
     _kinePlayer->gotoAndStop(Overlays::POPUP_HARD_LOCKED, "popup");
     addTitleAreas(withInfo);
     setMuteIcon();
@@ -449,9 +453,6 @@ void GameplayScreen::setUpGame() {
     playMusic(QVMusic::LOOP);
     resumeCountdown();
     showNewPuzzlePiece();
-    for (const char* overlay : {"quitToTitleConfirm", "allClues", "switchToHard"}) {
-        _kinePlayer->setVisible(false, overlay);
-    }
     setModeDisplays();
     _kinePlayer->setVisible(!isHard(), "whistle1");
     setWhistleDisplay();
@@ -470,7 +471,9 @@ void GameplayScreen::setUpGame() {
     addArea("switchToHard.okForNow", -310, 165, 620, 130, true);
     _band->setDragEnabled(true);
     testSwitchToHard();
-    _firstLoad = false;
+    // The game page that the screen opens on is set up again when its band
+    // has walked on; both set-ups are that first game page.
+    _firstLoad = _previousPage == 0;
 }
 
 void GameplayScreen::setUpSuccess() {
@@ -535,7 +538,6 @@ void GameplayScreen::setUpEnd() {
     _kinePlayer->gotoAndStop(rating, "rating");
     _kinePlayer->setNumber(_lastScore, "days");
     _kinePlayer->setNumber(_bestScore, "best");
-    _kinePlayer->setVisible(false, "popup");
     _kinePlayer->gotoAndStop(Overlays::POPUP_HARD_LOCKED, "popup");
     const bool wasHard = _lastMode == GameData::MODE_HARD;
     _kinePlayer->setVisible(!wasHard, "hardSwitchBtn");

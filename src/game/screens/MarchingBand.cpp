@@ -70,7 +70,7 @@ void MarchingBand::render() {
 
 void MarchingBand::setDragEnabled(bool enabled) {
     if (_drag) {
-        _drag->enabled = enabled;
+        _drag->setEnabled(enabled);
     }
 }
 
@@ -105,7 +105,7 @@ void MarchingBand::show(std::shared_ptr<const logic::GeneratorResults> puzzle, A
     }
     platform::Trace::line("showPuzzle " + text);
     _drag->update();
-    _drag->enabled = false;
+    _drag->setEnabled(false);
     _player->render();
     if (firstInRun) {
         setLeader(LEADER_MARCHING);

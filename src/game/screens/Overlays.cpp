@@ -44,6 +44,13 @@ void Overlays::clearOverlay() {
     disableOverlayAreas();
 }
 
+void Overlays::hideAll() {
+    for (const char* instance : OVERLAY_INSTANCES) {
+        _page->setVisible(false, instance);
+    }
+    showingPopup = false;
+}
+
 void Overlays::disableOverlayAreas() {
     for (const char* area : OVERLAY_AREAS) {
         _click->setEnabled(area, false);

@@ -25,6 +25,8 @@ public:
     /// Whether the game page is up, where closing an overlay gives the band back.
     using OnGamePage = std::function<bool()>;
 
+    static constexpr std::array<const char*, 5> OVERLAY_INSTANCES = {
+        "allClues", "switchToHard", "popup", "quitGameConfirm", "quitToTitleConfirm"};
     static constexpr std::array<const char*, 8> OVERLAY_AREAS = {"allClues.okBtn",
                                                                  "switchToHard.tryHard",
                                                                  "switchToHard.okForNow",
@@ -62,6 +64,9 @@ public:
     void hideQuitToTitle();
     /// Every area back on but the overlays' own; the band back on the game page.
     void clearOverlay();
+    /// A page switch: every overlay hidden and none open any more; the new
+    /// page adds its own areas.
+    void hideAll();
     /// Disables the overlays' areas (a page adds them disabled).
     void disableOverlayAreas();
 

@@ -286,6 +286,19 @@ TEST_F(GameDataTest, ARunThatDoesNotHoldTogetherLosesItsPuzzleButKeepsItsNumbers
          GameData::MODE_HARD},
         {"marcher without six values",
          [] { GameData::currentPuzzle->elementSet[0].properties.pop_back(); }, GameData::MODE_HARD},
+        {"a band of two",
+         [] {
+             GameData::currentPuzzle->elementSet.pop_back();
+             *GameData::currentOrder = {1, 0};
+         },
+         GameData::MODE_HARD},
+        {"one clue", [] { GameData::currentPuzzle->ruleSet.pop_back(); }, GameData::MODE_HARD},
+        {"nine clues",
+         [] {
+             auto& rules = GameData::currentPuzzle->ruleSet;
+             rules.resize(9, rules.front());
+         },
+         GameData::MODE_HARD},
         {"unknown mode", [] { GameData::currentMode.setValue(7); }, GameData::MODE_NONE},
         {"day 0", [] { GameData::currentScore.setValue(0); }, GameData::MODE_NONE},
     };

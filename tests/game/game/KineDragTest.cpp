@@ -238,17 +238,28 @@ TEST_F(KineDragTest, TheDraggedMarchersLayerStaysOnTop) {
     EXPECT_EQ(images.drawn(player->graphic()), (std::vector<int>{1, 2, 0}));
 }
 
-TEST_F(KineDragTest, PressesAreIgnoredWhileDisabledButADragUnderWayGoesOn) {
-    drag->enabled = false;
+TEST_F(KineDragTest, PressesAreIgnoredWhileDisabledAndDisablingEndsADragWithoutAMove) {
+    drag->setEnabled(false);
     press(100);
     release();
     EXPECT_TRUE(signals.empty());
-    drag->enabled = true;
+    drag->setEnabled(true);
+    const KineDrag::Order before = *drag->order();
     press(100);
-    drag->enabled = false;
     move(311);
+    move(520);
+    host.turn();
+    ASSERT_NE(*drag->order(), before);
+    drag->setEnabled(false);
+    EXPECT_EQ(signals, (Strings{"start marcher3", "stop marcher3"}));
+    EXPECT_EQ(*drag->order(), before) << "the marcher goes back to where it was picked up";
+    EXPECT_EQ(drag->draggedPath(), "");
+    // The pointer it followed moves it no more, and its release counts nothing.
+    move(100);
     release();
-    EXPECT_EQ(signals, (Strings{"start marcher3", "move", "stop marcher3"}));
+    host.turn();
+    EXPECT_EQ(*drag->order(), before);
+    EXPECT_EQ(signals, (Strings{"start marcher3", "stop marcher3"}));
 }
 
 TEST_F(KineDragTest, APressWhoseReleaseWasLostEndsTheOpenDragFirst) {

@@ -1,10 +1,46 @@
 #include "game/screens/GameplayFixture.h"
 
+#include "platform/sound/SoundSystem.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace screentest {
+
+namespace {
+
+/// The built sound files by name ("sfx7"), decoded once.
+const std::map<std::string, platform::SoundPtr>& builtSounds() {
+    static const std::map<std::string, platform::SoundPtr> sounds = [] {
+        std::map<std::string, platform::SoundPtr> byName;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(MB_ASSETS_DIR) / "sounds")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            byName[entry.path().stem().string()] =
+                platform::Sound::decode(bytes.data(), bytes.size());
+        }
+        return byName;
+    }();
+    return sounds;
+}
+
+/// The name of the built sound file that `sound` was decoded from, or "?".
+std::string nameOf(const platform::Sound& sound) {
+    for (const auto& [name, built] : builtSounds()) {
+        if (built->channels() == sound.channels() && built->samples() == sound.samples()) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+} // namespace
 
 GameplayFixture::GameplayFixture() {
     game::PuzzlePicker::setGeneratorAttempts(2000);
@@ -15,6 +51,9 @@ GameplayFixture::~GameplayFixture() {
 }
 
 void GameplayFixture::start() {
+    auto sounds = std::make_unique<platform::RecordingSoundOutput>();
+    _sounds = sounds.get();
+    platform::SoundSystem::useOutput(std::move(sounds));
     _game = std::make_unique<game::QVGame>();
     host.stage().addChild(*_game);
     host.resize(1280, 720); // a restarted app hears its first size too
@@ -40,8 +79,20 @@ void GameplayFixture::stop() {
         host.stage().removeChild(_game.get());
         _game.reset();
     }
+    _sounds = nullptr;
     gametest::resetRunningStatics();
     game::PuzzlePicker::setGeneratorAttempts(2000);
+}
+
+std::int32_t GameplayFixture::shownNumber(const std::string& display) {
+    static const char* const places[] = {"units", "tens", "hundreds", "thousands"};
+    const std::int32_t digits = page().getCurrentFrame(display);
+    EXPECT_GE(digits, 1) << display << " is no digit display on this page";
+    std::int32_t number = 0;
+    for (std::int32_t place = std::min(digits, 4) - 1; place >= 0; --place) {
+        number = number * 10 + page().getCurrentFrame(display + "." + places[place]) - 1;
+    }
+    return number;
 }
 
 void GameplayFixture::tap(double x, double y) {
@@ -69,6 +120,12 @@ void GameplayFixture::viewAllClues() {
 }
 
 void GameplayFixture::dragSlot(int from, int to) {
+    const platform::Point at = holdSlot(from, to);
+    host.release(at.x, at.y);
+    host.advance(500); // the marchers settle
+}
+
+platform::Point GameplayFixture::holdSlot(int from, int to) {
     const double spacing = drag().pixelsPerRegion();
     double left = 0;
     for (const std::string& path : drag().paths()) {
@@ -84,8 +141,17 @@ void GameplayFixture::dragSlot(int from, int to) {
         host.move(x + (to - from) * spacing * k / steps, y);
         host.advance(16);
     }
-    host.release(x + (to - from) * spacing, y);
-    host.advance(500); // the marchers settle
+    return {x + (to - from) * spacing, y};
+}
+
+void GameplayFixture::resumeRunAt(std::int32_t day, std::int32_t mode) {
+    GameData::currentScore.setValue(day);
+    GameData::currentMode.setValue(mode);
+    GameData::currentMoves.setValue(0);
+    game::PuzzlePicker::pickNextPuzzle();
+    GameData::save();
+    stop();
+    start();
 }
 
 void GameplayFixture::solve() {
@@ -138,6 +204,23 @@ void GameplayFixture::misplace() {
     }
 }
 
+bool GameplayFixture::winTheDay() {
+    viewAllClues();
+    solve();
+    march();
+    return waitForPage(GameplayScreen::PAGE_SUCCESS, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 6000);
+}
+
+bool GameplayFixture::retryWithTheWhistle() {
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    viewAllClues();
+    misplace();
+    march();
+    return waitForPage(GameplayScreen::PAGE_FAILURE, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 8000);
+}
+
 void GameplayFixture::playToGamePage() {
     pressPlay();
     if (GameData::gamesPlayed.value() == 0) {
@@ -147,6 +230,19 @@ void GameplayFixture::playToGamePage() {
         }
     }
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME));
+}
+
+std::vector<std::string> GameplayFixture::soundsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& start : _sounds->starts()) {
+        names.push_back(nameOf(*start.sound));
+    }
+    return names;
+}
+
+long GameplayFixture::timesPlayed(const std::string& name) const {
+    const auto names = soundsPlayed();
+    return std::count(names.begin(), names.end(), name);
 }
 
 } // namespace screentest

@@ -11,10 +11,12 @@
 #include "game/screens/MarchingBand.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/signals/Signal.h"
+#include "platform/sound/RecordingSoundOutput.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,9 @@ protected:
     game::KineDrag& drag() { return *band().drag(); }
     game::ClueFeed& feed() { return *screen().clueFeed(); }
     std::int32_t currentPage() { return screen().currentPage(); }
+    /// The number a digit display of the page shows: its frame is the count of
+    /// digit places, each place's frame the digit plus 1.
+    std::int32_t shownNumber(const std::string& display);
 
     void wait(std::int64_t ms) { host.advance(ms); }
     /// A press and release at one point, with a frame between them.
@@ -55,6 +60,11 @@ protected:
     void viewAllClues();
     /// Drags the marcher of slot `from` to slot `to`.
     void dragSlot(int from, int to);
+    /// Picks up the marcher of slot `from` and carries it over slot `to`,
+    /// without letting go; returns where the pointer is.
+    platform::Point holdSlot(int from, int to);
+    /// The app restarted on `day` of a run in `mode` with a new puzzle saved.
+    void resumeRunAt(std::int32_t day, std::int32_t mode);
     /// Puts the marchers in the solution order with the fewest drags.
     void solve();
     /// A drag that leaves the marchers in a wrong order.
@@ -62,9 +72,24 @@ protected:
     bool isSolved() { return drag().isSolved(); }
 
     void march() { tapArea(310, 220, 310, 130); }
+    /// Views every clue, solves the day in the fewest moves (which earns a
+    /// whistle in normal mode) and marches; true once the next day's game page is up.
+    bool winTheDay();
+    /// Marches a wrong order while a whistle is held; true once the retried
+    /// day's game page is back.
+    bool retryWithTheWhistle();
     void pressPlay() { tapArea(-310, 250, 315, 100); }
     /// From the title to the game page of a normal run (through the tutorial when it shows).
     void playToGamePage();
+
+    /// The sound files started since the start or the last `clearSounds`, in
+    /// order, by name: "sfx7" for effect 7 of QVSfx, "music1" for music 1 of QVMusic.
+    std::vector<std::string> soundsPlayed() const;
+    /// How often `name` is in `soundsPlayed`.
+    long timesPlayed(const std::string& name) const;
+    void clearSounds() { _sounds->clear(); }
+    static std::string sfx(int id) { return "sfx" + std::to_string(id); }
+    static std::string music(int id) { return "music" + std::to_string(id); }
 
     gametest::TestAppFolders folders;
     platform::HeadlessHost host;
@@ -74,6 +99,8 @@ protected:
 private:
     std::unique_ptr<game::QVGame> _game;
     GameplayScreen* _screen = nullptr;
+    /// The app's sound output while it runs, owned by the sound system.
+    platform::RecordingSoundOutput* _sounds = nullptr;
 };
 
 } // namespace screentest

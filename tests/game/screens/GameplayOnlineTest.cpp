@@ -113,7 +113,7 @@ TEST_F(GameplayOnlineTest, DayFiveOffersHardModeOnceAndTheSwitchScoresTheNormalR
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
     EXPECT_EQ(GameData::currentScore.value(), 5);
     EXPECT_TRUE(page().getVisible("switchToHard"));
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
 
     tapArea(-310, 0, 620, 130);
     EXPECT_EQ(currentPage(), GameplayScreen::PAGE_BLANK);

@@ -46,7 +46,7 @@ TEST_F(GameplayScreenTest, TheFirstRunTeachesInThreeStepsAndThenPlays) {
     EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
     ASSERT_NE(screen().tutorialPlayer(), nullptr);
     EXPECT_EQ(screen().tutorialStep(), 1);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
 
     // Step 1 leaves the clue arrows free above y -90.
     tapArea(315, -310, 300, 205);
@@ -59,7 +59,7 @@ TEST_F(GameplayScreenTest, TheFirstRunTeachesInThreeStepsAndThenPlays) {
     EXPECT_EQ(screen().tutorialStep(), 3);
     tap(0, 0);
     EXPECT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
     wait(500);
     EXPECT_EQ(screen().tutorialPlayer(), nullptr);
 }
@@ -124,10 +124,10 @@ TEST_F(GameplayScreenTest, MarchingAsksForEveryClueAndAMoveFirst) {
     march();
     EXPECT_TRUE(page().getVisible("allClues"));
     EXPECT_EQ(page().getCurrentFrame("allClues"), 1);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     tap(0, 0);
     EXPECT_FALSE(page().getVisible("allClues"));
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 
     viewAllClues();
     march();
@@ -147,14 +147,14 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     solve();
     ASSERT_TRUE(isSolved());
     EXPECT_EQ(GameData::currentMoves.value(), drag().minMoves());
-    EXPECT_EQ(page().getCurrentFrame("moves") > 0, true);
+    EXPECT_EQ(shownNumber("moves"), GameData::currentMoves.value());
     march();
     EXPECT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
     EXPECT_EQ(GameData::currentScore.value(), 2);
     EXPECT_EQ(GameData::currentWhistles.value(), 1);
     EXPECT_EQ(GameData::currentMoves.value(), 0);
     EXPECT_EQ(GameData::currentPuzzle, nullptr);
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     // The won whistle flies in and lands in the whistle display.
     EXPECT_TRUE(page().getVisible("bonusWhistle"));
     EXPECT_EQ(page().getCurrentFrame("whistle1"), 1);
@@ -168,9 +168,11 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
     EXPECT_NE(game::PuzzlePicker::results(), firstPuzzle);
     EXPECT_NE(GameData::currentPuzzle, nullptr);
-    EXPECT_EQ(page().getCurrentFrame("whistle1"), 3 - 1);
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 2) << "a whistle held";
+    EXPECT_EQ(shownNumber("days"), 2);
+    EXPECT_EQ(shownNumber("moves"), 0);
     EXPECT_EQ(page().getCurrentFrame("date"), 2);
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 }
 
 TEST_F(GameplayScreenTest, AWrongOrderWithoutAWhistleEndsTheRun) {
@@ -264,8 +266,7 @@ TEST_F(GameplayScreenTest, TheHardModeClockRunsOutIntoTheEndPage) {
     EXPECT_LE(before, 15000);
     wait(5000);
     EXPECT_NEAR(GameData::currentTime.value(), before - 5000, 100);
-    EXPECT_EQ(page().getCurrentFrame("time.units") - 1,
-              (GameData::currentTime.value() + 999) / 1000 % 10);
+    EXPECT_EQ(shownNumber("time"), (GameData::currentTime.value() + 999) / 1000);
 
     // The quit confirmation stops the clock; "no" resumes it.
     tapArea(-630, 220, 130, 130);
@@ -310,7 +311,7 @@ TEST_F(GameplayScreenTest, TheBackKeyAsksBeforeLeavingOnlyOnTheTitleAndGamePages
     playToGamePage();
     onBack.dispatch();
     EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
-    EXPECT_FALSE(drag().enabled);
+    EXPECT_FALSE(drag().enabled());
     // "Yes" ends the run and the band of the next title walks on.
     tapArea(30, 30, 200, 105);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
@@ -355,7 +356,7 @@ TEST_F(GameplayScreenTest, ARestartResumesTheRunWithItsArrangementAndMoves) {
     EXPECT_EQ(*drag().order(), arrangement);
     EXPECT_EQ(game::PuzzlePicker::results()->ruleSet.size(), puzzle->ruleSet.size());
     wait(2000); // the band has walked on
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 }
 
 TEST_F(GameplayScreenTest, AResumedHardRunThatRunsOutWhileWalkingOnStaysEnded) {
@@ -459,7 +460,7 @@ TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
     EXPECT_EQ(GameData::gamesPlayed.value(), 2);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
     EXPECT_TRUE(page().getVisible("hardBest"));
-    EXPECT_EQ(page().getCurrentFrame("hardBest.best.units"), 3); // the digit 2
+    EXPECT_EQ(shownNumber("hardBest.best"), 2);
 }
 
 TEST_F(GameplayScreenTest, TheInfoPageOpensItsLinksAndTallScreensShowTheCrowd) {
@@ -489,4 +490,250 @@ TEST_F(GameplayScreenTest, TheInfoPageOpensItsLinksAndTallScreensShowTheCrowd) {
     wait(32);
     EXPECT_TRUE(screen().backgroundPlayer()->getVisible("crowd"));
     EXPECT_TRUE(screen().backgroundPlayer()->getVisible("music"));
+}
+
+TEST_F(GameplayScreenTest, ThePostsKeepTheLooksOfTheirOwnPuzzleWhileTheNextIsDrawn) {
+    start();
+    playToGamePage();
+    const auto clues = static_cast<std::int32_t>(game::PuzzlePicker::results()->ruleSet.size());
+    const auto looksOf = [&](std::int32_t clue) {
+        feed().setPostsPos(clue);
+        return std::pair(page().getCurrentFrame("posts.post1.site"),
+                         page().getCurrentFrame("posts.post1.yesNo.inner"));
+    };
+    std::vector<std::pair<std::int32_t, std::int32_t>> shown;
+    for (std::int32_t clue = 0; clue < clues; ++clue) {
+        shown.push_back(looksOf(clue));
+    }
+    // A smaller puzzle comes next (the title's after a long run): its looks
+    // are drawn while these posts can still be swiped.
+    for (int next = 0; next < 5; ++next) {
+        feed().drawLooks(1);
+        for (std::int32_t clue = 0; clue < clues; ++clue) {
+            EXPECT_EQ(looksOf(clue), shown[static_cast<std::size_t>(clue)]) << "clue " << clue;
+        }
+    }
+}
+
+TEST_F(GameplayScreenTest, AMarcherHeldWhileTheHardClockRunsOutIsPutBackUncounted) {
+    start();
+    GameData::gamesPlayed.setValue(1);
+    GameData::currentTime.setValue(2500);
+    resumeRunAt(1, GameData::MODE_HARD);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(1600); // the band has walked on
+    const auto before = *drag().order();
+    const std::string held = drag().paths()[0];
+    const platform::Point at = holdSlot(0, 1);
+    ASSERT_NE(*drag().order(), before);
+    ASSERT_TRUE(framework::Audio::sfx()->isPlayingLongAudio()) << "the carried loop";
+
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 3000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_EQ(*drag().order(), before);
+    EXPECT_EQ(drag().draggedPath(), "");
+    EXPECT_FALSE(framework::Audio::sfx()->isPlayingLongAudio());
+    host.release(at.x, at.y);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
+    EXPECT_EQ(band().player().getCurrentFrame(held), 2) << "the held marcher fell with the rest";
+    // Nothing of the ended run is counted or kept: the next run starts afresh.
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    EXPECT_EQ(GameData::currentOrder, nullptr);
+    stop();
+    start();
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+}
+
+TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor) {
+    start();
+    resumeRunAt(4, GameData::MODE_NORMAL);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(1600);
+    ASSERT_TRUE(winTheDay());
+    ASSERT_TRUE(page().getVisible("switchToHard")) << "day 5 of a fresh normal run";
+    tapArea(-310, 0, 620, 130); // "Try hard"
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_BLANK);
+    dragSlot(0, 1); // during the fade, on the band still standing there
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_HARD);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    ASSERT_NE(GameData::currentOrder, nullptr);
+    EXPECT_EQ(GameData::currentOrder->size(), GameData::currentPuzzle->elementSet.size());
+    stop();
+    start();
+    ASSERT_NE(GameData::currentOrder, nullptr);
+    EXPECT_EQ(GameData::currentOrder->size(), GameData::currentPuzzle->elementSet.size());
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+}
+
+TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWithIt) {
+    start();
+    resumeRunAt(1, GameData::MODE_NORMAL);
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+    march(); // while the band walks on
+    ASSERT_TRUE(page().getVisible("allClues"));
+    wait(2000); // the band has walked on and the game page is set up again
+    EXPECT_FALSE(page().getVisible("allClues"));
+    EXPECT_FALSE(screen().showingPopup());
+    EXPECT_TRUE(drag().enabled());
+    // The back key and the feed answer again.
+    tapArea(315, -340, 300, 205);
+    EXPECT_EQ(feed().postID(), 1);
+    onBack.dispatch();
+    EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
+}
+
+TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
+    struct Case {
+        const char* what;
+        std::int32_t day, mode, best;
+        bool solveFirst, offered;
+    };
+    const Case cases[] = {
+        {"day 5 reached", 4, GameData::MODE_NORMAL, 0, true, true},
+        {"day 5 reached with a best below it", 4, GameData::MODE_NORMAL, 4, true, true},
+        {"day 5 reached with a best of 5", 4, GameData::MODE_NORMAL, 5, true, false},
+        {"day 5 of a hard run", 4, GameData::MODE_HARD, 0, true, false},
+        {"day 4 reached", 3, GameData::MODE_NORMAL, 0, true, false},
+        // The screen opens on day 5, and its page is set up again after the walk-on.
+        {"day 5 resumed", 5, GameData::MODE_NORMAL, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::bestScore.setValue(c.best);
+        GameData::currentTime.setValue(600000);
+        resumeRunAt(c.day, c.mode);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000); // the band has walked on
+        if (c.solveFirst) {
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+            ASSERT_TRUE(winTheDay());
+            wait(2500); // the offer follows no timer
+        }
+        EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
+        EXPECT_EQ(screen().showingPopup(), c.offered);
+        if (c.offered) {
+            // Once an app run, whatever the answer: not again when the day
+            // is retried with the whistle its predecessor earned.
+            tapArea(-310, 165, 620, 130); // "OK for now"
+            ASSERT_TRUE(retryWithTheWhistle());
+            EXPECT_EQ(GameData::currentScore.value(), 5);
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+        }
+        stop();
+        GameData::clearPuzzle();
+    }
+}
+
+TEST_F(GameplayScreenTest, ADragEndsWhenItsReleaseIsLost) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::HeadlessHost&, platform::Point)> loseRelease;
+    };
+    const Case cases[] = {
+        {"the pointer comes back with the button up",
+         [](platform::HeadlessHost& h, platform::Point at) {
+             h.hover(at.x + 200, at.y);
+         }},
+        {"the window loses the focus",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.loseFocus();
+         }},
+        {"the app is deactivated",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.deactivate();
+             h.turn();
+             h.activate();
+         }},
+    };
+    start();
+    playToGamePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto moves = GameData::currentMoves.value();
+        const platform::Point at = holdSlot(0, 1);
+        const auto arranged = *drag().order();
+        c.loseRelease(host, at);
+        wait(100);
+        EXPECT_EQ(drag().draggedPath(), "");
+        EXPECT_FALSE(framework::Audio::sfx()->isPlayingLongAudio()) << "the carried loop";
+        // Let go where it was: the move counts, and the marcher no longer follows the pointer.
+        EXPECT_EQ(GameData::currentMoves.value(), moves + 1);
+        host.hover(at.x - 300, at.y);
+        wait(100);
+        EXPECT_EQ(*drag().order(), arranged);
+    }
+    // A button held when the focus goes is not pressed by it.
+    host.press(465, 285); // the march button
+    wait(32);
+    host.loseFocus();
+    wait(100);
+    EXPECT_FALSE(screen().showingPopup());
+}
+
+TEST_F(GameplayScreenTest, TheNewPieceBannerShowsOnceForADayThatAddsAMarcherOrAClue) {
+    struct Case {
+        const char* what;
+        std::int32_t day;
+        bool shown;
+        std::int32_t added; // "extraStep.added": 1 a marcher, 2 a clue
+    };
+    const Case cases[] = {
+        {"day 4 adds a clue", 3, true, 2},
+        {"day 7 adds a marcher", 6, true, 1},
+        {"day 3 adds nothing", 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        resumeRunAt(c.day, GameData::MODE_NORMAL);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        EXPECT_FALSE(page().getVisible("extraStep")) << "not for the day the screen opened on";
+        ASSERT_TRUE(winTheDay());
+        EXPECT_EQ(page().getVisible("extraStep"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(page().getCurrentFrame("extraStep.added"), c.added);
+            // Not again when the day is retried with the whistle.
+            ASSERT_TRUE(retryWithTheWhistle());
+            EXPECT_FALSE(page().getVisible("extraStep"));
+        }
+        stop();
+    }
+}
+
+TEST_F(GameplayScreenTest, TheEndPageRatesTheDayReachedAgainstTheBestBeforeTheRun) {
+    struct Case {
+        std::int32_t day, best, rating;
+    };
+    const Case cases[] = {
+        {3, 0, 1},   // a first run: a new best
+        {11, 10, 1}, // beaten
+        {10, 10, 2}, // equalled
+        {9, 10, 2},  // 0.9
+        {8, 10, 3},  // 0.8
+        {7, 10, 3},  // 0.7
+        {6, 10, 4},  // 0.6
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " of " + std::to_string(c.best));
+        start();
+        GameData::bestScore.setValue(c.best);
+        GameData::gamesPlayed.setValue(1);
+        resumeRunAt(c.day, GameData::MODE_NORMAL);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        viewAllClues();
+        misplace();
+        march();
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 8000));
+        EXPECT_EQ(page().getCurrentFrame("rating"), c.rating);
+        EXPECT_EQ(shownNumber("days"), c.day);
+        EXPECT_EQ(shownNumber("best"), c.best) << "the best before the run";
+        EXPECT_EQ(GameData::bestScore.value(), std::max(c.day, c.best));
+        stop();
+    }
 }
