@@ -48,10 +48,17 @@ KineClip KineExportSession::run(EditorClip& clip) {
 }
 
 std::pair<int, int> KineExportSession::frameRange(const std::string& path, int totalFrames) const {
-    // The range always stays inside the timeline's frames, whatever was asked.
+    const int first = _options.getStartFrame(path);
     const int last = _options.getEndFrame(path);
+    if (last > 0 && first > last) {
+        // The timeline would come out empty without a word.
+        throw KineExportError("[KineExporter] The start frame " + std::to_string(first) + " of " +
+                              (path.empty() ? std::string("the root") : "'" + path + "'") +
+                              " lies after its end frame " + std::to_string(last));
+    }
+    // The range always stays inside the timeline's frames, whatever was asked.
     const int end = last <= 0 ? totalFrames : std::min(last, totalFrames);
-    const int start = std::clamp(_options.getStartFrame(path), 1, std::max(totalFrames, 1));
+    const int start = std::clamp(first, 1, std::max(totalFrames, 1));
     return {start, end};
 }
 

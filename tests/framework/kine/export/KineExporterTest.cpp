@@ -228,6 +228,31 @@ TEST_F(Exporter, FrameRangesStayInsideTheTimeline) {
     }
 }
 
+TEST_F(Exporter, AStartFrameAfterTheEndFrameIsReported) {
+    Clip anim("anim", 10);
+    Box pic("pic", {0, 0, 4, 4});
+    for (int f = 1; f <= 10; ++f) {
+        anim.place(f, pic);
+    }
+    root.place(1, anim);
+    struct Case {
+        std::string path;
+        std::string named;
+    };
+    for (const Case& c : {Case{"", "the root"}, Case{"anim", "'anim'"}}) {
+        KineExportOptions options;
+        options.addStartFrame(c.path, 6);
+        options.addEndFrame(c.path, 4);
+        try {
+            KineExporter::exportMovieClip(&root, images, &options);
+            ADD_FAILURE() << "exported an empty timeline for " << c.named;
+        } catch (const KineExportError& e) {
+            EXPECT_NE(std::string(e.what()).find("start frame 6 of " + c.named), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(Exporter, PathsAndIdsFollowTheFinishingOrder) {
     Clip button("playBtn", 2), decoration("instance7", 2);
     Box face("face", {0, 0, 10, 10}), pressed("face", {0, 2, 10, 10}), star("star", {0, 0, 3, 3});
@@ -292,11 +317,9 @@ TEST_F(Exporter, EmptyBoundsMakeNoLayerAndStillFramesFlattenAtTheDepthLimit) {
 }
 
 TEST_F(Exporter, ABitmapThatCannotBeMadeIsAClearError) {
-    Box pic("pic", {0, 0, 10, 10});
+    Box pic("pic", {0, 0, 1e6, 1e6}); // far more pixels than any bitmap holds
     root.place(1, pic);
-    KineExportOptions options(1, 0); // quality 0: no pixels at all
-    options.pngEdge = 0;
-    EXPECT_THROW(KineExporter::exportMovieClip(&root, images, &options), KineExportError);
+    EXPECT_THROW(KineExporter::exportMovieClip(&root, images), KineExportError);
     EXPECT_FALSE(KineExporter::exportMovieClip(nullptr, images).has_value());
 }
 
