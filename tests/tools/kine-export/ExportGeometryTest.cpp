@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,10 @@ struct Variant {
     double scale;
     int pngEdge;
 };
+
+void PrintTo(const Variant& variant, std::ostream* out) {
+    *out << variant.name;
+}
 
 // "flag" is an asymmetric picture whose origin lies inside it; "padded" has a
 // wide transparent margin around a small mark, so trimming cuts most of it.
