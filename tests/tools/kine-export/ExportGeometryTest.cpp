@@ -49,7 +49,8 @@ void PrintTo(const Variant& variant, std::ostream* out) {
 
 // "flag" is an asymmetric picture whose origin lies inside it; "padded" has a
 // wide transparent margin around a small mark, so trimming cuts most of it.
-// "big" and "small" share one picture, the second without scale optimisation.
+// "big" and "small" share one picture, the second without scale optimisation;
+// "flat" is a timeline whose still frame becomes one picture.
 std::string sceneFile(const Variant& v) {
     return "<scene name=\"geo\"><options scale=\"" + std::to_string(v.scale) + "\" pngEdge=\"" +
            std::to_string(v.pngEdge) + "\">" + R"(
@@ -62,6 +63,8 @@ std::string sceneFile(const Variant& v) {
     <trim path="trimmedFine"/>
     <quality path="trimmedFine" value="2"/>
     <optimiseScale path="small"/>
+    <flattenLayers path="flat"/>
+    <quality path="flat" value="1.5"/>
   </options>
   <shape id="body" x="-12" y="-14" width="44" height="26" fill="#d02020"/>
   <shape id="notch" x="20" y="-14" width="12" height="12" fill="#2040d0"/>
@@ -78,6 +81,9 @@ std::string sceneFile(const Variant& v) {
   <clip id="armClip"><layer><key frame="1">
     <use symbol="flag" name="hand" x="20" y="-6" rotation="-20" scale="1.5"/>
   </key></layer></clip>
+  <clip id="flatClip" frames="2"><layer><key frame="1">
+    <use symbol="flag" x="-20" rotation="15"/><use symbol="tick" x="10" y="10"/>
+  </key></layer></clip>
   <clip id="main"><layer><key frame="1">
     <use symbol="flag" name="plain" x="-170" y="-120"/>
     <use symbol="flag" name="turned" x="-60" y="-120" rotation="30"/>
@@ -87,6 +93,7 @@ std::string sceneFile(const Variant& v) {
     <use symbol="armClip" name="arm" x="-10" y="50" scaleY="-1" rotation="10"/>
     <use symbol="flag" name="big" x="-150" y="-30" scale="2.5"/>
     <use symbol="flag" name="small" x="150" y="-30"/>
+    <use symbol="flatClip" name="flat" x="40" y="135" rotation="-30" scaleX="-1.2" scaleY="1.2"/>
   </key></layer></clip>
   <root symbol="main"/>
 </scene>)";
