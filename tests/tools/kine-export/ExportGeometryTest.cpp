@@ -280,9 +280,10 @@ TEST_P(ExportGeometry, PicturesLandWhereTheEditorDrawsThem) {
     std::string firstMissing, firstExtra;
     const int missing = strayPixels(editor, game, marks, firstMissing);
     const int extra = strayPixels(game, editor, marks, firstExtra);
-    // The software renderer samples textures about half a texel off and
-    // places edges to about a pixel, so a few corners and edge runs may fall
-    // just outside the tolerance; a misplaced picture does by whole edges.
+    // SDL's software renderer truncates corners to whole pixels and maps a
+    // texture's last texel onto the far edge (every picture one texel short),
+    // so a few corners and edge runs fall just outside the tolerance; a
+    // misplaced picture does by whole edges.
     const int allowed = inkPixels(editor) / 200;
     if (missing > allowed || extra > allowed) {
         const auto out = std::filesystem::path(MB_BINARY_DIR) / "export-geometry";
