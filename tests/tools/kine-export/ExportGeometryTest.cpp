@@ -50,7 +50,8 @@ void PrintTo(const Variant& variant, std::ostream* out) {
 // "flag" is an asymmetric picture whose origin lies inside it; "padded" has a
 // wide transparent margin around a small mark, so trimming cuts most of it.
 // "big" and "small" share one picture, the second without scale optimisation;
-// "flat" is a timeline whose still frame becomes one picture.
+// "flat" is a timeline whose still frame becomes one picture, and "glowing"
+// needs room around it for its glow.
 std::string sceneFile(const Variant& v) {
     return "<scene name=\"geo\"><options scale=\"" + std::to_string(v.scale) + "\" pngEdge=\"" +
            std::to_string(v.pngEdge) + "\">" + R"(
@@ -93,7 +94,8 @@ std::string sceneFile(const Variant& v) {
     <use symbol="armClip" name="arm" x="-10" y="50" scaleY="-1" rotation="10"/>
     <use symbol="flag" name="big" x="-150" y="-30" scale="2.5"/>
     <use symbol="flag" name="small" x="150" y="-30"/>
-    <use symbol="flatClip" name="flat" x="40" y="135" rotation="-30" scaleX="-1.2" scaleY="1.2"/>
+    <use symbol="flatClip" name="flat" x="40" y="120" rotation="-30" scaleX="-1.2" scaleY="1.2"/>
+    <use symbol="flag" name="glowing" x="10" y="-40" rotation="20"><glow blurX="8" color="#000000"/></use>
   </key></layer></clip>
   <root symbol="main"/>
 </scene>)";
