@@ -234,6 +234,20 @@ Placement placement(const pugi::xml_node& node, const std::string& where) {
     return p;
 }
 
+// Instance names make the dotted paths of the animation, and a named
+// instance of a symbol is one object on its keyframe.
+void checkInstanceNames(const Keyframe& key, const std::string& where) {
+    std::set<std::pair<std::string, std::string>> named;
+    for (const Placement& p : key.placements) {
+        if (p.name.find('.') != std::string::npos) {
+            fail(where + ": the instance name '" + p.name + "' holds a '.'");
+        }
+        if (!p.name.empty() && !named.emplace(p.name, p.symbol).second) {
+            fail(where + ": two instances named '" + p.name + "' of the symbol '" + p.symbol + "'");
+        }
+    }
+}
+
 ClipSymbol clipSymbol(const pugi::xml_node& node, const std::string& id) {
     ClipSymbol clip;
     int lastKey = 1;
@@ -247,6 +261,9 @@ ClipSymbol clipSymbol(const pugi::xml_node& node, const std::string& id) {
             for (const pugi::xml_node use : keyNode.children("use")) {
                 key.placements.push_back(placement(use, "clip '" + id + "'"));
             }
+            checkInstanceNames(key, "clip '" + id + "' layer " +
+                                        std::to_string(clip.layers.size() + 1) + " frame " +
+                                        std::to_string(key.frame));
             if (!layer.keys.empty() && key.frame <= layer.keys.back().frame) {
                 fail("clip '" + id + "': keyframes of a layer must go forwards");
             }

@@ -89,6 +89,17 @@ TEST_F(SceneFile, BadScenesAreRefusedWithTheReason) {
         {"<clip id=\"main\" frames=\"0\"/>", "bad frame"},
         {"<svg id=\"p\"><svg/></svg><clip id=\"main\"/>", "width and a height"},
         {"<shape id=\"main\"/>", "root symbol must be a clip"},
+        {"<options quality=\"0\"/><clip id=\"main\"/>", "quality of the root"},
+        {"<options><quality path=\"a.b\" value=\"-0.5\"/></options><clip id=\"main\"/>",
+         "quality of 'a.b' must be a number above 0"},
+        {std::string(kShapes) +
+             "<clip id=\"main\"><layer/><layer><key frame=\"3\"><use symbol=\"dot\" "
+             "name=\"ball\"/><use symbol=\"dot\" name=\"ball\" x=\"9\"/></key></layer></clip>",
+         "clip 'main' layer 2 frame 3: two instances named 'ball' of the symbol 'dot'"},
+        {std::string(kShapes) +
+             "<clip id=\"main\"><layer><key frame=\"1\"><use symbol=\"dot\" name=\"a.b\"/>"
+             "</key></layer></clip>",
+         "clip 'main' layer 1 frame 1: the instance name 'a.b' holds a '.'"},
     };
     for (const Case& c : cases) {
         try {

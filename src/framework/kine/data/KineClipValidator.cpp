@@ -4,6 +4,7 @@
 #include "framework/kine/data/KineFormatError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ int checkLayer(const KineClip& clip, const KineLayer& layer, std::size_t index,
     } else if (layer.pathID < 0 || (clip.maxNonRef != -1 && layer.pathID > clip.maxNonRef)) {
         fail(at + ": non-referencable path id " + std::to_string(layer.pathID) + " outside 0 to " +
              std::to_string(clip.maxNonRef));
+    }
+    const platform::Matrix& m = layer.matrix;
+    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty, layer.pivotX, layer.pivotY}) {
+        if (!std::isfinite(value)) {
+            fail(at + ": a matrix or pivot that is not a finite number");
+        }
     }
     if (layer.type == KineLayer::TYPE_IMAGE && layer.libraryID < 0) {
         fail(at + ": negative image number " + std::to_string(layer.libraryID));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <stdexcept>
 
 namespace framework::kine {
 
@@ -9,7 +11,7 @@ KineExportOptions::KineExportOptions(double scale, double quality, std::int32_t 
                                      double endFrame, bool flattenLayers, bool optimiseScale,
                                      std::int32_t pngEdge, bool optimiseRotation)
     : scale(scale), pngEdge(pngEdge) {
-    _quality[""] = quality;
+    addQuality("", quality);
     _startFrame[""] = startFrame;
     _endFrame[""] = endFrame;
     _flattenLayers[""] = flattenLayers;
@@ -20,6 +22,17 @@ KineExportOptions::KineExportOptions(double scale, double quality, std::int32_t 
     _ignore[""] = false;
     _trim[""] = false;
     _allowAlpha[""] = false;
+}
+
+void KineExportOptions::addQuality(const std::string& path, double quality) {
+    if (!(std::isfinite(quality) && quality > 0)) {
+        std::ostringstream message;
+        message << "[KineExportOptions.addQuality] The quality of "
+                << (path.empty() ? std::string("the root") : "'" + path + "'")
+                << " must be a number above 0, not " << quality;
+        throw std::invalid_argument(message.str());
+    }
+    _quality[path] = quality;
 }
 
 template <typename T, typename Apply>

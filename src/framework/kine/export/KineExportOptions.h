@@ -18,6 +18,7 @@ namespace framework::kine {
 /// apart, ignore, frame shift and max size are read from the exact path only.
 class KineExportOptions {
 public:
+    /// Throws std::invalid_argument for a quality that `addQuality` refuses.
     explicit KineExportOptions(double scale = 1, double quality = 1, std::int32_t startFrame = 1,
                                double endFrame = 0, bool flattenLayers = false,
                                bool optimiseScale = true, std::int32_t pngEdge = 4,
@@ -29,7 +30,9 @@ public:
     /// Transparent margin in pixels around every drawn picture.
     std::int32_t pngEdge = 4;
 
-    void addQuality(const std::string& path, double quality) { _quality[path] = quality; }
+    /// Throws std::invalid_argument for a quality that is not a finite number
+    /// above 0: it would draw no pixels, or mirror the picture.
+    void addQuality(const std::string& path, double quality);
     void addStartFrame(const std::string& path, std::int32_t frame) { _startFrame[path] = frame; }
     void addEndFrame(const std::string& path, double frame) { _endFrame[path] = frame; }
     void addFlattenLayers(const std::string& path) { _flattenLayers[path] = true; }

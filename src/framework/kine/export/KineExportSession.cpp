@@ -48,10 +48,17 @@ KineClip KineExportSession::run(EditorClip& clip) {
 }
 
 std::pair<int, int> KineExportSession::frameRange(const std::string& path, int totalFrames) const {
-    // The range always stays inside the timeline's frames, whatever was asked.
+    const int first = _options.getStartFrame(path);
     const int last = _options.getEndFrame(path);
+    if (last > 0 && first > last) {
+        // The timeline would come out empty without a word.
+        throw KineExportError("[KineExporter] The start frame " + std::to_string(first) + " of " +
+                              (path.empty() ? std::string("the root") : "'" + path + "'") +
+                              " lies after its end frame " + std::to_string(last));
+    }
+    // The range always stays inside the timeline's frames, whatever was asked.
     const int end = last <= 0 ? totalFrames : std::min(last, totalFrames);
-    const int start = std::clamp(_options.getStartFrame(path), 1, std::max(totalFrames, 1));
+    const int start = std::clamp(first, 1, std::max(totalFrames, 1));
     return {start, end};
 }
 
@@ -170,7 +177,8 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
     platform::Rectangle bounds;
     auto raw = KineExporter::drawGraphic(object, &bounds, quality, _options.scale, _options.scale,
                                          edge, trim, allowAlpha);
-    KineImage& image = imageFor(std::move(raw), bounds, quality, merge);
+    const bool optimiseScale = _options.getOptimiseScale(path);
+    KineImage& image = imageFor(std::move(raw), bounds, quality, optimiseScale, merge);
     if (KineExporter::checkForMasks) {
         const double pixels = static_cast<double>(image.raw.width) * image.raw.height;
         const double share = static_cast<double>(ExportBitmaps::countPixels(image.raw, 0)) / pixels;
@@ -179,23 +187,18 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
                 std::to_string(share));
         }
     }
-    bool changed = false;
-    const double sx = MatrixUtils::getScaleX(incoming);
-    const double sy = MatrixUtils::getScaleY(incoming);
-    if (sx > image.maxScaleX) {
-        image.maxScaleX = sx;
-        changed = true;
+    // The scale this use asks of the picture: the largest of its uses, or 1
+    // without scale optimisation, within the caps.
+    double scaleX = 1, scaleY = 1;
+    if (optimiseScale) {
+        scaleX = std::max(image.maxScaleX, MatrixUtils::getScaleX(incoming));
+        scaleY = std::max(image.maxScaleY, MatrixUtils::getScaleY(incoming));
     }
-    if (sy > image.maxScaleY) {
-        image.maxScaleY = sy;
-        changed = true;
-    }
-    if (!_options.getOptimiseScale(path)) {
-        image.maxScaleX = 1;
-        image.maxScaleY = 1;
-        changed = false;
-    }
-    applyScaleCaps(image, path, changed);
+    applyScaleCaps(image, path, scaleX, scaleY);
+    // The bitmap is redrawn whenever its scale changes, so that the two always agree.
+    bool changed = scaleX != image.maxScaleX || scaleY != image.maxScaleY;
+    image.maxScaleX = scaleX;
+    image.maxScaleY = scaleY;
     if (!image.angleOptimised && _options.getOptimiseRotation(path)) {
         image.angleOptimised = true;
         changed = true;
@@ -223,8 +226,10 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
 
 KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
                                        const platform::Rectangle& bounds, double quality,
-                                       bool merge) {
-    auto& sameSize = _imagesBySize[{raw.width, raw.height}];
+                                       bool optimiseScale, bool merge) {
+    // Uses with and without scale optimisation keep pictures of their own:
+    // one kept at its natural size is never redrawn for a larger use.
+    auto& sameSize = _imagesBySize[{raw.width, raw.height, optimiseScale}];
     if (merge) {
         // Equal pixels are one picture only when they also sit the same way on
         // their origin and were drawn at the same quality: otherwise the
@@ -250,32 +255,31 @@ KineImage& KineExportSession::imageFor(platform::image::RgbaImage raw,
     return _images.back();
 }
 
-void KineExportSession::applyScaleCaps(KineImage& image, const std::string& path,
-                                       bool& changed) const {
+void KineExportSession::applyScaleCaps(const KineImage& image, const std::string& path,
+                                       double& scaleX, double& scaleY) const {
     const int edge = _options.pngEdge;
     const double wc = image.raw.width - 2.0 * edge;
     const double hc = image.raw.height - 2.0 * edge;
     if (wc <= 0 || hc <= 0) {
         return;
     }
-    auto cap = [&](double& maxScale, double content, double limit) {
-        if (limit > 0 && maxScale * content > limit) {
+    auto cap = [](double& scale, double content, double limit) {
+        if (limit > 0 && scale * content > limit) {
             // Just under the limit, so that rounding the drawing up stays inside it.
-            maxScale = (limit - 1e-6) / content;
-            changed = true;
+            scale = (limit - 1e-6) / content;
         }
     };
     if (_options.getOptimiseScale(path)) {
         if (const auto size = _options.getMaxSize(path)) {
-            cap(image.maxScaleX, wc, size->x);
-            cap(image.maxScaleY, hc, size->y);
+            cap(scaleX, wc, size->x);
+            cap(scaleY, hc, size->y);
         }
     }
     // The global caps hold whether or not scale optimisation is on, and leave
     // room for the edges, so that every picture fits a texture of the atlas.
     const double side = KineExporter::maxTextureSide - 2.0 * edge;
-    cap(image.maxScaleX, wc, std::min<double>(KineExporter::maxWidth, side));
-    cap(image.maxScaleY, hc, std::min<double>(KineExporter::maxHeight, side));
+    cap(scaleX, wc, std::min<double>(KineExporter::maxWidth, side));
+    cap(scaleY, hc, std::min<double>(KineExporter::maxHeight, side));
 }
 
 void KineExportSession::scalePass() {

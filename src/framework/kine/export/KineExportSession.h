@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,11 @@ private:
     void shiftFrames(KineTimeline& timeline, std::int32_t shift) const;
     std::pair<int, int> frameRange(const std::string& path, int totalFrames) const;
     KineImage& imageFor(platform::image::RgbaImage raw, const platform::Rectangle& bounds,
-                        double quality, bool merge);
-    void applyScaleCaps(KineImage& image, const std::string& path, bool& changed) const;
+                        double quality, bool optimiseScale, bool merge);
+    /// Caps a picture's scales so that it keeps its path's maximum size and
+    /// fits a texture of the atlas.
+    void applyScaleCaps(const KineImage& image, const std::string& path, double& scaleX,
+                        double& scaleY) const;
     void scalePass();
     std::int32_t pathID(const std::string& path, bool referencable);
     static bool isStillClip(EditorClip& clip);
@@ -49,7 +53,8 @@ private:
     std::vector<std::string> _nonReferencable;
     std::map<std::string, std::int32_t> _referencableIDs;
     std::map<std::string, std::int32_t> _nonReferencableIDs;
-    std::map<std::pair<int, int>, std::vector<std::int32_t>> _imagesBySize;
+    /// Pictures by width, height and scale optimisation.
+    std::map<std::tuple<int, int, bool>, std::vector<std::int32_t>> _imagesBySize;
     std::map<const EditorClip*, std::int32_t> _processed;
 };
 

@@ -37,21 +37,19 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
                                                      platform::Rectangle* bounds, double quality,
                                                      double scaleX, double scaleY, int pngEdge,
                                                      bool trim, bool drawFullAlpha) {
-    double pad = 0;
-    for (const EditorFilter& filter : graphic.filters()) {
-        if (filter.kind != EditorFilter::Kind::Other) {
-            pad = std::max({pad, filter.blurX, filter.blurY});
-        }
-    }
     platform::Rectangle own;
     platform::Rectangle& rect = bounds ? *bounds : own;
     if (rect.isEmpty()) {
         rect = graphic.bounds();
     }
-    rect.x -= pad * scaleX;
-    rect.width += 2 * pad * scaleX;
-    rect.y -= pad * scaleY;
-    rect.height += 2 * pad * scaleY;
+    // Blurs and glows are drawn at the drawing's scale, so they reach as far
+    // in the object's units at any scale; room grown with the scale would
+    // make the picture outgrow the size caps and cut blurs drawn smaller.
+    const double pad = EditorFilter::largestBlur(graphic.filters());
+    rect.x -= pad;
+    rect.width += 2 * pad;
+    rect.y -= pad;
+    rect.height += 2 * pad;
 
     const double fx = quality * scaleX;
     const double fy = quality * scaleY;

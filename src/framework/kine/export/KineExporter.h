@@ -54,7 +54,8 @@ public:
                                                 std::vector<KineImage>& imageLibrary,
                                                 const KineExportOptions* options = nullptr);
 
-    /// A bitmap of `graphic`. A given empty rectangle receives the bounds used.
+    /// A bitmap of `graphic`, its bounds grown on each side by the largest blur
+    /// of its filters. A given empty rectangle receives the bounds used.
     static platform::image::RgbaImage drawGraphic(const EditorObject& graphic,
                                                   platform::Rectangle* bounds = nullptr,
                                                   double quality = 1, double scaleX = 1,

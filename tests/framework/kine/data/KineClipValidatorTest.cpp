@@ -4,6 +4,7 @@
 #include "framework/kine/data/KineFormatError.h"
 #include "framework/kine/data/KineFormatter.h"
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,12 @@ TEST(KineClipValidator, RefusesEachDamageWithAMessageNamingIt) {
          },
          "non-referencable path id 1"},
         {"huge bound", [](KineClip& c) { c.maxNonRef = 1 << 30; }, "maxNonRef"},
+        {"infinite scale", [](KineClip& c) { imageLayer(c).matrix.a = INFINITY; },
+         "not a finite number"},
+        {"not-a-number move", [](KineClip& c) { childLayer(c).matrix.ty = NAN; },
+         "not a finite number"},
+        {"infinite pivot", [](KineClip& c) { imageLayer(c).pivotY = -INFINITY; },
+         "not a finite number"},
         {"huge id", [](KineClip& c) { c.timelineLibrary[0].frames[2]->layers[0].pathID = 1 << 30; },
          "beyond the"},
     };

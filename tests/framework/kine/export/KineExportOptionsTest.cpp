@@ -1,5 +1,8 @@
 #include "framework/kine/export/KineExportOptions.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +74,21 @@ TEST(KineExportOptions, ConstructorSetsTheRootEntries) {
     EXPECT_FALSE(o.getOptimiseScale("x"));
     EXPECT_TRUE(o.getOptimiseRotation("x"));
     EXPECT_EQ(o.getDepthLimit("x"), 2147483647);
+}
+
+TEST(KineExportOptions, QualitiesThatDrawNothingOrMirrorAreRefused) {
+    for (const double bad : {0.0, -0.25, -2.0, double{NAN}, double{INFINITY}}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(KineExportOptions(1, bad), std::invalid_argument);
+        KineExportOptions o;
+        try {
+            o.addQuality("logo.flag", bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("'logo.flag'"), std::string::npos) << e.what();
+        }
+        EXPECT_DOUBLE_EQ(o.getQuality("logo.flag"), 1) << "the refused entry is not kept";
+    }
 }
 
 } // namespace

@@ -26,6 +26,13 @@ const KineLayer& layerAt(const KineClip& clip, int timeline, int frame, int laye
     return clip.timelineLibrary.at(timeline).frames.at(frame)->layers.at(layer);
 }
 
+// The part of its layer's space that an image layer's picture content covers
+// across, edges left out: what the player shows of it.
+std::pair<double, double> coveredAcross(const KineLayer& layer, const KineImage& image, int edge) {
+    const double perPixel = MatrixUtils::getScaleX(layer.matrix);
+    return {(edge - layer.pivotX) * perPixel, (image.image.width - edge - layer.pivotX) * perPixel};
+}
+
 class Exporter : public ::testing::Test {
 protected:
     Clip root{"root", 1};
@@ -79,16 +86,47 @@ TEST_F(Exporter, PictureUsedLargerIsDrawnOnceAtTheLargestScale) {
     }
 }
 
+TEST_F(Exporter, APictureSharedWithAndWithoutScaleOptimisationKeepsItsSize) {
+    for (const bool optimisedFirst : {true, false}) {
+        SCOPED_TRACE(optimisedFirst);
+        Clip top("top", 1), big("big", 1), small("small", 1);
+        Box pic("pic", {-5, -2, 20, 10});
+        big.place(1, pic);
+        small.place(1, pic);
+        top.place(1, optimisedFirst ? big : small, scaled(optimisedFirst ? 3 : 1));
+        top.place(1, optimisedFirst ? small : big, scaled(optimisedFirst ? 1 : 3));
+        KineExportOptions options;
+        options.addBreakApart("big");
+        options.addBreakApart("small");
+        options.addOptimiseScale("small");
+        std::vector<KineImage> library;
+        const auto clip = KineExporter::exportMovieClip(&top, library, &options);
+        ASSERT_TRUE(clip);
+        for (int timeline = 0; timeline < 2; ++timeline) {
+            const KineLayer& layer = clip->timelineLibrary.at(timeline).frames.at(1)->layers.at(0);
+            const auto [left, right] = coveredAcross(layer, library.at(layer.libraryID), 4);
+            EXPECT_NEAR(left, -5, 1e-9) << "timeline " << timeline;
+            EXPECT_NEAR(right, 15, 1e-9) << "timeline " << timeline;
+        }
+    }
+}
+
 TEST_F(Exporter, OversizedPicturesStillFitATextureOfTheAtlas) {
     struct Case {
         double width;
         double useScale;
         bool optimise;
+        double blur;
     };
-    for (const Case c : {Case{1000, 3, true}, Case{3000, 1, true}, Case{3000, 1, false}}) {
-        SCOPED_TRACE(c.width);
+    for (const Case c :
+         {Case{1000, 3, true, 0}, Case{3000, 1, true, 0}, Case{3000, 1, false, 0},
+          Case{1000, 3, true, 40}, Case{2000, 1.1, true, 60}, Case{3000, 1, false, 40}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " blur " << c.blur);
         Clip holder("holder", 1);
         Box pic("pic", {0, 0, c.width, 10});
+        if (c.blur > 0) {
+            pic.filterList.push_back({EditorFilter::Kind::Blur, c.blur, c.blur});
+        }
         holder.place(1, pic);
         Clip top("top", 1);
         top.place(1, holder, scaled(c.useScale));
@@ -101,10 +139,12 @@ TEST_F(Exporter, OversizedPicturesStillFitATextureOfTheAtlas) {
         const auto clip = KineExporter::exportMovieClip(&top, library, &options);
         ASSERT_TRUE(clip && library.size() == 1);
         EXPECT_LE(library[0].image.width, KineExporter::maxTextureSide);
-        // The layer still covers the picture's full size on screen.
+        EXPECT_LE(library[0].image.height, KineExporter::maxTextureSide);
+        // The layer still covers the picture's full size, blur room included.
         const KineLayer& layer = clip->timelineLibrary.at(0).frames.at(1)->layers.at(0);
-        const double onScreen = (library[0].image.width - 8) * MatrixUtils::getScaleX(layer.matrix);
-        EXPECT_NEAR(onScreen, c.width, c.width * 0.002);
+        const auto [left, right] = coveredAcross(layer, library[0], 4);
+        EXPECT_NEAR(right - left, library[0].bounds.width, c.width * 0.002);
+        EXPECT_LE(left, -c.blur * 0.999);
     }
 }
 
@@ -188,6 +228,31 @@ TEST_F(Exporter, FrameRangesStayInsideTheTimeline) {
     }
 }
 
+TEST_F(Exporter, AStartFrameAfterTheEndFrameIsReported) {
+    Clip anim("anim", 10);
+    Box pic("pic", {0, 0, 4, 4});
+    for (int f = 1; f <= 10; ++f) {
+        anim.place(f, pic);
+    }
+    root.place(1, anim);
+    struct Case {
+        std::string path;
+        std::string named;
+    };
+    for (const Case& c : {Case{"", "the root"}, Case{"anim", "'anim'"}}) {
+        KineExportOptions options;
+        options.addStartFrame(c.path, 6);
+        options.addEndFrame(c.path, 4);
+        try {
+            KineExporter::exportMovieClip(&root, images, &options);
+            ADD_FAILURE() << "exported an empty timeline for " << c.named;
+        } catch (const KineExportError& e) {
+            EXPECT_NE(std::string(e.what()).find("start frame 6 of " + c.named), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(Exporter, PathsAndIdsFollowTheFinishingOrder) {
     Clip button("playBtn", 2), decoration("instance7", 2);
     Box face("face", {0, 0, 10, 10}), pressed("face", {0, 2, 10, 10}), star("star", {0, 0, 3, 3});
@@ -252,11 +317,9 @@ TEST_F(Exporter, EmptyBoundsMakeNoLayerAndStillFramesFlattenAtTheDepthLimit) {
 }
 
 TEST_F(Exporter, ABitmapThatCannotBeMadeIsAClearError) {
-    Box pic("pic", {0, 0, 10, 10});
+    Box pic("pic", {0, 0, 1e6, 1e6}); // far more pixels than any bitmap holds
     root.place(1, pic);
-    KineExportOptions options(1, 0); // quality 0: no pixels at all
-    options.pngEdge = 0;
-    EXPECT_THROW(KineExporter::exportMovieClip(&root, images, &options), KineExportError);
+    EXPECT_THROW(KineExporter::exportMovieClip(&root, images), KineExportError);
     EXPECT_FALSE(KineExporter::exportMovieClip(nullptr, images).has_value());
 }
 
