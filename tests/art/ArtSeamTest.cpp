@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ using platform::image::RgbaImage;
 
 constexpr double kDesignWidth = 1280;
 // How far a line of pixels may differ from both its neighbours, the channel
-// differences summed and averaged along it. Antialiased edges of the art stay
-// well below it; a seam where two pictures meet does not.
+// differences summed, typically along it. Flat and smoothly shaded art stays
+// near 0 and antialiased outlines well below it; a seam where two pictures
+// meet does not.
 constexpr double kSeamThreshold = 12;
 
 // How much two pixels differ: the channel differences summed.
@@ -103,13 +105,15 @@ std::array<Line, 2> worstLines(const RgbaImage& image, double scale, const Regio
 
 class ArtSeams : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Large enough for the tallest window at the largest scale.
-        xvfb = std::make_unique<arttest::XvfbServer>(2600, 2000);
+    void SetUp() override {
+        ASSERT_TRUE(shipped.loaded());
+        try {
+            // Large enough for the tallest window at the largest scale.
+            xvfb = std::make_unique<arttest::XvfbServer>(2600, 2000);
+        } catch (const std::runtime_error& error) {
+            FAIL() << error.what();
+        }
     }
-    static void TearDownTestSuite() { xvfb.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(shipped.loaded()); }
 
     // The screen drawn in a window of the design area at `scale`, `tall` the
     // 1280 x 960 stage.
@@ -117,6 +121,10 @@ protected:
         const int width = int(std::lround(kDesignWidth * scale));
         const int height = int(std::lround((tall ? 960 : 720) * scale));
         arttest::OpenGlWindow window(xvfb->display(), width, height);
+        if (glRenderer.empty()) {
+            glRenderer = window.glRenderer();
+            std::cout << "Drawn by OpenGL on " << glRenderer << "\n";
+        }
         platform::sdl::SdlRenderer renderer(window.renderer());
         platform::gpu::Stage stage(width, height);
         platform::gpu::Sprite screen;
@@ -136,10 +144,11 @@ protected:
         const std::string label = name + "-" + std::to_string(std::lround(scale * 100));
         arttest::saveArtRender(shot, "seams-" + label);
         for (const Region& region : regions) {
-            for (const Line& line : worstLines(shot, scale, region)) {
-                std::cout << label << ", " << region.name << ": worst "
-                          << (line.column ? "column " : "row ") << line.at << " by " << line.score
-                          << "\n";
+            const auto lines = worstLines(shot, scale, region);
+            std::cout << label << ", " << region.name << ": column " << lines[0].at << " by "
+                      << lines[0].score << ", row " << lines[1].at << " by " << lines[1].score
+                      << "\n";
+            for (const Line& line : lines) {
                 EXPECT_LE(line.score, kSeamThreshold)
                     << name << " at scale " << scale << ", " << region.name << ": the "
                     << (line.column ? "column x = " : "row y = ") << line.at
@@ -148,11 +157,10 @@ protected:
         }
     }
 
-    static std::unique_ptr<arttest::XvfbServer> xvfb;
     ShippedScreen shipped;
+    std::unique_ptr<arttest::XvfbServer> xvfb;
+    std::string glRenderer;
 };
-
-std::unique_ptr<arttest::XvfbServer> ArtSeams::xvfb;
 
 TEST_F(ArtSeams, NoLineWherePicturesMeetAtDesktopScales) {
     // Flat or smoothly shaded parts of each shot: the sky above the bunting
@@ -165,7 +173,6 @@ TEST_F(ArtSeams, NoLineWherePicturesMeetAtDesktopScales) {
     const Region tallSky{"the sky of the tall stage", -640, -480, 1280, 135};
     shipped.setBand(5);
     for (const double scale : {0.75, 1.25, 1.5, 1.77, 2.0}) {
-        const std::string size = std::to_string(scale).substr(0, 4);
         shipped.setPage(1);
         check(draw(scale, false), "title", scale, {skyTop});
         shipped.setPage(4);

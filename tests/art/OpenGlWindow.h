@@ -6,6 +6,10 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace arttest {
 
 /// A window on an X display drawn by SDL's accelerated OpenGL renderer, as
@@ -32,6 +36,13 @@ private:
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
 
+    // Mesa and D-Bus keep some of what they allocate for an X display and a
+    // GL context until the process ends, in libraries unloaded by then, where
+    // no suppression can name them. The leak check leaves out what this
+    // thread allocates while the window lives.
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler _foreignAllocations;
+#endif
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     std::string _glRenderer;
