@@ -8,6 +8,8 @@ packages=(
     libsdl2-dev zlib1g-dev libpng-dev libpugixml-dev libsndfile1-dev
     libcairo2-dev librsvg2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The art's seam test draws through OpenGL on an X server of its own.
+    xvfb libgl1-mesa-dri libglx-mesa0
     "$@"
 )
 

@@ -18,15 +18,6 @@ def house(x, w, h, colour, roof):
     return body
 
 
-def halves(s, sid, w, h, body, rx, ry):
-    """A wide picture as a left and a right half placed on one origin: big
-    single pictures trip up some software rasterisers."""
-    half = w / 2
-    s.svg(sid + "Left", half, h, body, rx, ry)
-    s.svg(sid + "Right", half, h, f'<g transform="translate({-half} 0)">{body}</g>', rx - half, ry)
-    return [sid + "Left", sid + "Right"]
-
-
 def make_background(out):
     s = Scene("background")
     sky = (f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5ec2ff"/>'
@@ -35,7 +26,7 @@ def make_background(out):
            ellipse(200, 120, 90, 34, "#ffffff", None, 0) + ellipse(260, 100, 60, 30, "#ffffff", None, 0) +
            ellipse(980, 170, 110, 36, "#ffffff", None, 0) + ellipse(1060, 150, 60, 28, "#ffffff", None, 0) +
            circle(1160, 70, 44, "#ffe66d", "#ffcf40", 8))
-    halves(s, "sky", 1300, 620, sky, 650, 620)
+    s.svg("sky", 1300, 620, sky, 650, 620)
     houses = ""
     colours = [("#f6a6b2", "#c0392b"), ("#ffd59e", "#8e44ad"), ("#b8e994", "#d35400"),
                ("#f8c291", "#2c3e50"), ("#82ccdd", "#c0392b"), ("#f7d794", "#16a085")]
@@ -48,18 +39,18 @@ def make_background(out):
         houses += house(x, w, h, c, r)
         x += w + 18
         i += 1
-    halves(s, "houses", 1300, 310, houses, 650, 300)
+    s.svg("houses", 1300, 310, houses, 650, 300)
     bunting = "".join(path(f"M{x} 10 l20 34 l20 -34 z", c) for x, c in
                       zip(range(0, 1300, 44), ["#e63946", "#ffd23f", "#3a86ff", "#4caf50"] * 40))
-    halves(s, "bunting", 1300, 60, path("M0 10 q650 40 1300 0", "none", INK, 3) + bunting, 650, 0)
+    s.svg("bunting", 1300, 60, path("M0 10 q650 40 1300 0", "none", INK, 3) + bunting, 650, 0)
     street = (rect(0, 0, 1300, 40, "#d9c7a3", 0, None, 0) + rect(0, 40, 1300, 200, "#8c8f96", 0, None, 0) +
               "".join(rect(x, 134, 70, 10, "#f4f4f4", 4, None, 0) for x in range(20, 1230, 140)) +
               rect(0, 240, 1300, 200, "#d9c7a3", 0, None, 0) +
               "".join(line(x, 240, x, 440, "#c4b08a", 3) for x in range(0, 1300, 90)))
-    halves(s, "street", 1300, 440, street, 650, 40)
+    s.svg("street", 1300, 440, street, 650, 40)
     barrier = "".join(rect(x, 10, 12, 40, "#ffffff", 2, INK, 2) for x in range(10, 1300, 80))
     barrier += rect(0, 14, 1300, 12, "#e63946", 0, INK, 2)
-    halves(s, "barrier", 1300, 60, barrier, 650, 50)
+    s.svg("barrier", 1300, 60, barrier, 650, 50)
     rnd = random.Random(7)
     crowd = ""
     for x in range(-20, 1320, 46):
@@ -70,7 +61,7 @@ def make_background(out):
         if rnd.random() < 0.4:
             crowd += line(x + 18, y + 30, x + 34, y - 20, INK, 3) + path(
                 f"M{x + 34} {y - 20} l26 -6 l-4 22 z", rnd.choice(["#e63946", "#ffd23f", "#3a86ff"]))
-    halves(s, "crowdArt", 1340, 160, crowd, 670, 0)
+    s.svg("crowdArt", 1340, 160, crowd, 670, 0)
     notes = ""
     for i in range(14):
         x = 40 + i * 92 + rnd.randint(-20, 20)
@@ -78,13 +69,13 @@ def make_background(out):
         c = rnd.choice(["#ffffff", "#ffe66d", "#ff8ad8"])
         notes += group(circle(0, 30, 12, c) + line(10, 30, 10, -6, INK, 4) + path("M10 -6 q14 4 16 18", "none", INK, 4),
                        x, y, 1, rnd.randint(-20, 20))
-    halves(s, "notesArt", 1300, 130, notes, 650, 0)
-    s.clip(Clip("crowdClip", 1).still([Use("crowdArtLeft"), Use("crowdArtRight")]))
-    s.clip(Clip("notesClip", 1).still([Use("notesArtLeft"), Use("notesArtRight")]))
+    s.svg("notesArt", 1300, 130, notes, 650, 0)
+    s.clip(Clip("crowdClip", 1).still([Use("crowdArt")]))
+    s.clip(Clip("notesClip", 1).still([Use("notesArt")]))
     root = Clip("background", 1)
     for picture, y in (("sky", 100), ("houses", 100), ("bunting", -330), ("street", 140),
                        ("barrier", 120)):
-        root.key(root.layer(), 1, [Use(picture + "Left", y=y), Use(picture + "Right", y=y)])
+        root.key(root.layer(), 1, Use(picture, y=y))
     root.key(root.layer(), 1, Use("crowdClip", "crowd", y=330))
     root.key(root.layer(), 1, Use("notesClip", "music", y=-470))
     s.root = s.clip(root)

@@ -5,7 +5,7 @@ from band import leader_pictures
 from scene import Clip, Scene, Use
 from shapes import INK, circle, rect, text, group
 from ui import (BLUE, BROWN, CREAM, GREEN, GREY, ORANGE, PURPLE, RED, box, button, digits, dim,
-                frames_clip, label, panel, plain)
+                frames_clip, label, panel, plain, veil_quality)
 
 TITLE, INFO, TUT, GAME, SUCCESS, FAILURE, END, BLANK = range(1, 9)
 PLAYING = (TUT, GAME, SUCCESS, FAILURE)
@@ -364,6 +364,7 @@ def make_gameplay(out):
     # Flat veils and panels keep well at a lower resolution; it halves the atlas.
     for overlay in ("popup", "allClues", "quitGameConfirm", "quitToTitleConfirm", "switchToHard"):
         s.options.append(f'<quality path="{overlay}.instancePanel" value="0.5"/>')
+        s.options.append(veil_quality(f"{overlay}.instanceVeil"))
     s.options.append('<quality path="infoBox.instancePanel" value="0.5"/>')
     s.options.append('<quality path="instanceEndPanel" value="0.5"/>')
     make_digits(s)

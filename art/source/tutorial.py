@@ -3,13 +3,15 @@ from animals import GOLD
 from band import leader_pictures
 from scene import Clip, Scene, Use
 from shapes import path
-from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain, veil
+from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain, veil, veil_quality
 
 
 def make_tutorial(out):
     s = Scene("tutorial")
-    below, top, bottom, whole = (veil(s, -90, 5, "#101522a0"), veil(s, -520, 3, "#101522a0"),
-                                 veil(s, 215, 3, "#101522a0"), veil(s, -520, 8, "#101522a0"))
+    shades = {"Below": (-90, 650), "Top": (-520, 390), "Bottom": (215, 390), "Whole": (-520, 1040)}
+    below, top, bottom, whole = (veil(s, y, h, "#101522a0", f"instanceVeil{name}")
+                                 for name, (y, h) in shades.items())
+    s.options += [veil_quality(f"instanceVeil{name}") for name in shades]
     leader_pictures(s)
     hand = s.svg("hand", 70, 90, path("M24 80 q-16 -20 -14 -40 q6 -6 12 2 v-30 q0 -8 8 -8 q8 0 8 8 v22 "
                                      "q10 -4 14 4 q10 -2 12 6 q8 0 8 10 q0 20 -10 26 z", "#ffffff"), 30, 10)

@@ -70,23 +70,30 @@ def panel(s, sid, w, h, fill=CREAM):
     return box(s, sid, w, h, fill, BROWN, 6, 26)
 
 
-VEIL_TILE = (350, 130)
+VEIL_WIDTH = 1400
+# A veil is flat colour, so half the resolution loses nothing and keeps it small
+# in the atlas; the scenes set it on every veil's path.
+VEIL_QUALITY = 0.5
 
 
-def veil(s, top, rows, colour="#101522b0"):
-    """The uses of a dark veil 1400 wide from y `top` down, `rows` tiles high:
-    one small picture repeated, so no large picture is stretched over the
-    screen."""
-    tile = "veilTile" + colour[1:]
-    if not s.has(tile):
-        s.shape(tile, "rect", 0, 0, VEIL_TILE[0], VEIL_TILE[1], colour)
-    return [Use(tile, x=-700 + i * VEIL_TILE[0], y=top + j * VEIL_TILE[1])
-            for i in range(4) for j in range(rows)]
+def veil(s, top, height, colour="#101522b0", name="instanceVeil"):
+    """The use of a dark veil 1400 wide and `height` high from y `top` down,
+    named `name`. It is one picture: pictures that meet show a seam where
+    they meet once the screen is scaled."""
+    picture = f"veil{colour[1:]}x{height}"
+    if not s.has(picture):
+        s.shape(picture, "rect", 0, 0, VEIL_WIDTH, height, colour)
+    return [Use(picture, name, x=-VEIL_WIDTH / 2, y=top)]
+
+
+def veil_quality(path):
+    """The export option that draws the veil at `path` at the veil's resolution."""
+    return f'<quality path="{path}" value="{VEIL_QUALITY}"/>'
 
 
 def dim(s):
     """A dark veil over the whole (tallest) screen, under an overlay."""
-    return veil(s, -520, 8)
+    return veil(s, -520, 1040)
 
 
 def digits(s, style, size, fill="#ffffff", outline=INK, decor=()):

@@ -2,8 +2,8 @@
 
 #include "platform/image/PngCodec.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
@@ -15,12 +15,15 @@ void AtlasWriter::writePng(const AtlasPage& page, const std::filesystem::path& f
     platform::image::RgbaImage sheet(page.width, page.height);
     for (const auto& placed : page.placed) {
         const auto& image = *placed.entry.image;
-        const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
-        for (int y = 0; y < image.height; ++y) {
-            std::memcpy(&sheet.pixels[(static_cast<std::size_t>(placed.y + y) * page.width +
-                                       static_cast<std::size_t>(placed.x)) *
-                                      4],
-                        &image.pixels[static_cast<std::size_t>(y) * rowBytes], rowBytes);
+        // The sheet starts transparent; a repeated edge copies the nearest
+        // pixel of the picture into its border.
+        const int border = placed.entry.border == AtlasBorder::RepeatEdge ? placed.border : 0;
+        for (int y = -border; y < image.height + border; ++y) {
+            for (int x = -border; x < image.width + border; ++x) {
+                sheet.setPixel(placed.x + x, placed.y + y,
+                               image.pixel(std::clamp(x, 0, image.width - 1),
+                                           std::clamp(y, 0, image.height - 1)));
+            }
         }
     }
     const std::vector<std::uint8_t> png = platform::image::PngCodec::encode(sheet);

@@ -17,7 +17,7 @@ public:
     static void write(const std::vector<AtlasPage>& pages, const std::filesystem::path& pngFile,
                       const std::filesystem::path& xmlFile);
 
-    /// Writes one page's pixels as a PNG file.
+    /// Writes one page's pixels, each picture with its border, as a PNG file.
     static void writePng(const AtlasPage& page, const std::filesystem::path& file);
 
 private:

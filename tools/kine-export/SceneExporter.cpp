@@ -41,8 +41,9 @@ void SceneExporter::writeAssets(const ExportedScene& exported,
     for (const auto& image : exported.images) {
         entries.push_back({"i" + std::to_string(image.libraryID), &image.image});
     }
+    // A named texture is used whole on a mesh whose edges stand alone.
     for (const auto& [name, image] : exported.textures) {
-        entries.push_back({name, &image});
+        entries.push_back({name, &image, AtlasBorder::Transparent});
     }
     const auto pages = AtlasPacker::pack(std::move(entries));
     const std::filesystem::path relative = std::filesystem::path(exported.name) / exported.name;
