@@ -59,6 +59,8 @@ public:
 protected:
     /// The stage when this object is itself the stage.
     virtual Stage* asStage() { return nullptr; }
+    /// Moves playing timelines on by one frame, this object's and those below it.
+    virtual void advanceTimelines() {}
     /// The object's own draws; `toTarget` maps its local units to target pixels.
     virtual void emitDraws(gpu::DrawSink& /*sink*/, const Matrix& /*toTarget*/,
                            double /*alpha*/) const {}

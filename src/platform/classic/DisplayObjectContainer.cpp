@@ -81,6 +81,16 @@ void DisplayObjectContainer::emitDraws(gpu::DrawSink& sink, const Matrix& toTarg
     }
 }
 
+void DisplayObjectContainer::advanceTimelines() {
+    // A clip that moves on may swap the children of this container's subtree.
+    const auto children = _children;
+    for (DisplayObject* child : children) {
+        if (child->parent() == this) {
+            child->advanceTimelines();
+        }
+    }
+}
+
 void DisplayObjectContainer::notifyStage(bool added) {
     if (added) {
         DisplayObject::notifyStage(true);

@@ -32,6 +32,7 @@ public:
 
 protected:
     void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+    void advanceTimelines() override;
 
 private:
     void notifyStage(bool added) override;
