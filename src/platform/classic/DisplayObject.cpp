@@ -44,6 +44,14 @@ Point DisplayObject::globalToLocal(Point global) const {
     return m.transformPoint(global);
 }
 
+Rectangle DisplayObject::getBounds(const DisplayObject& space) const {
+    Matrix toSpace = concatenatedMatrix();
+    Matrix fromSpace = space.concatenatedMatrix();
+    fromSpace.invert();
+    toSpace.concat(fromSpace);
+    return boundsUnder(toSpace);
+}
+
 void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
                              double parentAlpha) const {
     const double ownAlpha = parentAlpha * alpha;

@@ -2,6 +2,7 @@
 
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
 #include "platform/signals/Signal.h"
 
 #include <string>
@@ -47,6 +48,9 @@ public:
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
+    /// The box around what the object shows, in the coordinates of `space`;
+    /// empty when it shows nothing.
+    Rectangle getBounds(const DisplayObject& space) const;
 
     /// Hands the object's draws to `sink` when it is visible: `toTarget` maps
     /// the parent's units to target pixels, `parentAlpha` is the parent's opacity.
@@ -61,6 +65,9 @@ protected:
     virtual Stage* asStage() { return nullptr; }
     /// Moves playing timelines on by one frame, this object's and those below it.
     virtual void advanceTimelines() {}
+    /// The box around what the object and its children show under `toSpace`
+    /// (from local units into the wanted coordinates).
+    virtual Rectangle boundsUnder(const Matrix& /*toSpace*/) const { return {}; }
     /// The object's own draws; `toTarget` maps its local units to target pixels.
     virtual void emitDraws(gpu::DrawSink& /*sink*/, const Matrix& /*toTarget*/,
                            double /*alpha*/) const {}
