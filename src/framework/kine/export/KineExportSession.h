@@ -5,7 +5,6 @@
 #include "framework/kine/export/EditorClip.h"
 #include "framework/kine/export/KineExportOptions.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,7 +36,6 @@ private:
                         double quality, bool merge);
     void applyScaleCaps(KineImage& image, const std::string& path, bool& changed) const;
     void scalePass();
-    std::int32_t pathID(const std::string& path, bool referencable);
     static bool isStillClip(EditorClip& clip);
     static bool isStillFrame(EditorClip& clip);
     static std::string dottedName(const EditorClip& clip);
@@ -46,9 +44,6 @@ private:
     const KineExportOptions& _options;
     bool _checkProcessed;
     KineClip _clip;
-    std::vector<std::string> _nonReferencable;
-    std::map<std::string, std::int32_t> _referencableIDs;
-    std::map<std::string, std::int32_t> _nonReferencableIDs;
     std::map<std::pair<int, int>, std::vector<std::int32_t>> _imagesBySize;
     std::map<const EditorClip*, std::int32_t> _processed;
 };
