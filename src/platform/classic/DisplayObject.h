@@ -5,6 +5,7 @@
 #include "platform/geom/Rectangle.h"
 #include "platform/signals/Signal.h"
 
+#include <memory>
 #include <string>
 
 namespace platform::gpu {
@@ -13,8 +14,14 @@ class DrawSink;
 
 namespace platform::classic {
 
+class CachedPicture;
 class DisplayObjectContainer;
 class Stage;
+
+/// How an object's pixels meet what lies beneath. `Layer` composites the
+/// object and its children as one picture first, then blends the picture
+/// with the object's alpha.
+enum class BlendMode { Normal, Layer };
 
 /// A node of the classic display list: a transform (position, scale and
 /// rotation in degrees), visibility and alpha, under at most one parent.
@@ -23,7 +30,7 @@ class Stage;
 /// parent first, so a display list never holds a dangling child.
 class DisplayObject {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
@@ -37,6 +44,10 @@ public:
     double alpha = 1;
     bool visible = true;
     std::string name;
+    BlendMode blendMode = BlendMode::Normal;
+    /// Keeps the object's drawing as one picture, made again only when what it
+    /// shows changes; like `BlendMode::Layer`, its alpha then fades the whole picture.
+    bool cacheAsBitmap = false;
 
     DisplayObjectContainer* parent() const { return _parent; }
     /// The stage this object is on, or null when it is not on the display list.
@@ -77,6 +88,8 @@ private:
     virtual void notifyStage(bool added);
 
     DisplayObjectContainer* _parent = nullptr;
+    // Made on the first draw as one picture.
+    mutable std::unique_ptr<CachedPicture> _picture;
 };
 
 } // namespace platform::classic
