@@ -33,6 +33,20 @@ std::string familyOf(std::string_view fontName) {
     return std::string(fontName);
 }
 
+// The process's own fontconfig configuration, loaded once and let go at exit.
+FcConfig* fontConfig() {
+    struct Owner {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Owner() {
+            if (config != nullptr) {
+                FcConfigDestroy(config);
+            }
+        }
+    };
+    static const Owner owner;
+    return owner.config;
+}
+
 bool ttfReady() {
     static const bool ready = TTF_WasInit() != 0 || TTF_Init() == 0;
     return ready;
@@ -46,16 +60,17 @@ std::map<std::pair<std::string, int>, std::shared_ptr<FontLibrary::Face>>& FontL
 }
 
 std::optional<std::string> FontLibrary::findFontFile(std::string_view fontName) {
-    FcPattern* pattern = FcPatternCreate();
+    FcConfig* config = fontConfig();
+    FcPattern* pattern = config ? FcPatternCreate() : nullptr;
     if (pattern == nullptr) {
         return std::nullopt;
     }
     const std::string family = familyOf(fontName);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     std::optional<std::string> file;
     FcChar8* path = nullptr;
