@@ -32,6 +32,8 @@ std::string shortest(double value) {
 
 } // namespace
 
+std::vector<Vector2D> Vector2D::vectorPool;
+
 Vector2D Vector2D::pooled(const Vector2D& value) {
     if (!vectorPool.empty()) {
         vectorPool.pop_back();

@@ -37,7 +37,7 @@ public:
     static const Vector2D UP, DOWN, LEFT, RIGHT, ORIGIN;
 
     /// Spare vectors for the copy-returning forms, the last one taken first.
-    static inline std::vector<Vector2D> vectorPool;
+    static std::vector<Vector2D> vectorPool;
     /// Appends this vector to the pool as a spare.
     void returnToPool() const { vectorPool.push_back(*this); }
     /// Appends `vectors` new spares; with a limit above 0, only as many as
