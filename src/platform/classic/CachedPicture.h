@@ -22,7 +22,9 @@ public:
     using Content = std::function<void(gpu::DrawSink& sink, const Matrix& toTarget, double alpha)>;
 
     /// The largest side of a picture in pixels; larger content is cut off.
-    static constexpr int MAX_SIDE = 4096;
+    /// Pictures are composited in software, meant for small groups such as a
+    /// banner, and a picture of this size already takes some milliseconds.
+    static constexpr int MAX_SIDE = 2048;
 
     /// Draws `content` as one picture into `sink` at opacity `alpha`; `clip`,
     /// in target pixels, limits the picture when it is not empty.
