@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     libsdl2-dev zlib1g-dev libpng-dev libpugixml-dev libsndfile1-dev
+    libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
     libcairo2-dev librsvg2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # The art's seam test draws through OpenGL on an X server of its own.

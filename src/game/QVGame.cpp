@@ -40,6 +40,7 @@ QVGame::~QVGame() {
 void QVGame::init() {
     // Every alias is known before the gameplay screen reads the save.
     framework::kine::KineFormatter::registerClasses();
+    framework::AssetManager::registerClasses();
     framework::CryptInt::registerClass();
     framework::ArrayUtils::init();
     PuzzleClasses::registerClasses();

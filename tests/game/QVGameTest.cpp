@@ -65,6 +65,9 @@ TEST(QVGameStartUp, SetsUpTheServicesTheGameplayScreenUses) {
     ASSERT_NE(framework::SaveManager::saveMethod, nullptr);
     EXPECT_EQ(framework::SaveManager::saveMethod->location, "saveData");
     EXPECT_TRUE(framework::MouseControlManager::mouseEnabled);
+    // The asset manager's aliases, registered at the first step.
+    EXPECT_TRUE(
+        platform::amf3::ClassRegistry::shared().has(framework::AssetManager::BYTE_ARRAY_ALIAS));
 }
 
 TEST(QVGameStartUp, TheDeveloperFlagFollowsDevTxtBesideTheAssets) {

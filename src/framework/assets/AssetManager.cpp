@@ -13,6 +13,16 @@ void AssetManager::setAssetSource(std::shared_ptr<AbstractAssetSource> source) {
     current() = std::move(source);
 }
 
+void AssetManager::registerClasses(platform::amf3::ClassRegistry& registry) {
+    if (_registeredClasses) {
+        return;
+    }
+    _registeredClasses = true;
+    registry.addNativeKind<platform::amf3::Dictionary>(DICTIONARY_ALIAS);
+    registry.addNativeKind<platform::ByteArray>(BYTE_ARRAY_ALIAS);
+    registry.addNativeKind<std::string>(STRING_ALIAS);
+}
+
 AbstractAssetSource& AssetManager::source() {
     if (!current()) {
         throw std::logic_error("No asset source is set");

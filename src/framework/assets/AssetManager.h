@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/assets/sources/AbstractAssetSource.h"
+#include "platform/amf3/ClassRegistry.h"
 
 #include <memory>
 #include <optional>
@@ -17,9 +18,22 @@ class AssetManager {
 public:
     using Bytes = AbstractAssetSource::Bytes;
 
+    /// The aliases under which the asset cache's kinds travel in AMF3.
+    static constexpr const char* DICTIONARY_ALIAS = "flash.utils.Dictionary";
+    static constexpr const char* BYTE_ARRAY_ALIAS = "flash.utils.ByteArray";
+    static constexpr const char* STRING_ALIAS = "String";
+
     static void setAssetSource(std::shared_ptr<AbstractAssetSource> source);
-    /// Forgets the source (for tests).
-    static void reset() { setAssetSource(nullptr); }
+    /// Forgets the source and that the classes were registered (for tests).
+    static void reset() {
+        setAssetSource(nullptr);
+        _registeredClasses = false;
+    }
+
+    /// The first call registers the dictionary, byte-array and text kinds
+    /// under their aliases; later calls do nothing.
+    static void registerClasses(
+        platform::amf3::ClassRegistry& registry = platform::amf3::ClassRegistry::shared());
 
     static std::string getAssetPath(std::string_view id) { return source().getAssetPath(id); }
     static bool hasAsset(std::string_view id) { return source().hasAsset(id); }
@@ -71,6 +85,8 @@ public:
     }
 
 private:
+    static inline bool _registeredClasses = false;
+
     static AbstractAssetSource& source();
     static std::shared_ptr<AbstractAssetSource>& current();
 };

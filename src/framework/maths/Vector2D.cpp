@@ -1,7 +1,10 @@
 #include "framework/maths/Vector2D.h"
 
 #include "framework/maths/FastSine.h"
+#include "platform/classic/DisplayObjectContainer.h"
+#include "platform/classic/Stage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -86,25 +89,86 @@ double roundHalfUp(double value) {
 
 } // namespace
 
-Vector2D Vector2D::rotate(double angle, bool fast) const {
-    const auto [sin, cos] = sinCos(angle, fast);
-    return {x * cos + y * sin, y * cos - x * sin};
+std::vector<Vector2D> Vector2D::vectorPool;
+
+Vector2D Vector2D::pooled(const Vector2D& value) {
+    if (!vectorPool.empty()) {
+        vectorPool.pop_back();
+    }
+    return value;
 }
 
-Vector2D Vector2D::rotateAbout(double angle, const Vector2D& center, bool fast) const {
+void Vector2D::addToPool(unsigned vectors, int limit) {
+    std::size_t count = vectors;
+    if (limit > 0) {
+        const auto room = static_cast<std::size_t>(limit);
+        count = vectorPool.size() >= room ? 0 : std::min(count, room - vectorPool.size());
+    }
+    vectorPool.resize(vectorPool.size() + count);
+}
+
+void Vector2D::fillPool(unsigned vectors) {
+    if (vectorPool.size() < vectors) {
+        vectorPool.resize(vectors);
+    }
+}
+
+Vector2D& Vector2D::rotateMod(double angle, bool fast) {
+    const auto [sin, cos] = sinCos(angle, fast);
+    setFromNumbers(x * cos + y * sin, y * cos - x * sin);
+    return *this;
+}
+
+Vector2D& Vector2D::rotateAboutMod(double angle, const Vector2D& center, bool fast) {
     const auto [sin, cos] = sinCos(angle, fast);
     const double dx = x - center.x, dy = y - center.y;
-    return {center.x + dx * cos - dy * sin, center.y + dx * sin + dy * cos};
+    setFromNumbers(center.x + dx * cos - dy * sin, center.y + dx * sin + dy * cos);
+    return *this;
 }
 
-Vector2D Vector2D::clamp(double min, double max) const {
+Vector2D& Vector2D::clampMod(double min, double max) {
     if (lengthSqr() < min * min) {
-        return normalised(min);
+        return normalisedMod(min);
     }
     if (lengthSqr() > max * max) {
-        return normalised(max);
+        return normalisedMod(max);
     }
     return *this;
+}
+
+Vector2D& Vector2D::switchDOMod(const platform::classic::DisplayObject& from,
+                                const platform::classic::DisplayObject& to) {
+    setFromPoint(to.globalToLocal(from.localToGlobal(toPoint())));
+    return *this;
+}
+
+void Vector2D::setFromDO(const platform::classic::DisplayObject& object) {
+    setFromNumbers(object.x, object.y);
+}
+
+void Vector2D::setToDO(platform::classic::DisplayObject& object) const {
+    object.x = x;
+    object.y = y;
+}
+
+void Vector2D::setFromMouse(const platform::classic::DisplayObject& object) {
+    if (const platform::classic::Stage* stage = object.stage()) {
+        setFromPoint(object.globalToLocal({stage->mouseX(), stage->mouseY()}));
+    }
+}
+
+void Vector2D::mark(platform::classic::DisplayObject& object, std::uint32_t colour,
+                    double size) const {
+    auto* sprite = dynamic_cast<platform::classic::Sprite*>(&object);
+    if (sprite == nullptr) {
+        return;
+    }
+    platform::classic::Graphics& graphics = sprite->graphics;
+    graphics.lineStyle(0.01, colour);
+    graphics.moveTo(x - size, y - size);
+    graphics.lineTo(x + size, y + size);
+    graphics.moveTo(x - size, y + size);
+    graphics.lineTo(x + size, y - size);
 }
 
 void Vector2D::setFromAngle(double angle, double length, bool fast) {
@@ -168,9 +232,24 @@ std::optional<Vector2D> Vector2D::nearest(const Vector2D& position,
 }
 
 Vector2D Vector2D::newFromAngle(double angle, double length) {
-    Vector2D v;
+    Vector2D v = pooled({});
     v.setFromAngle(angle, length);
     return v;
+}
+
+Vector2D Vector2D::newFromDisplayObject(const platform::classic::DisplayObject& object) {
+    return pooled({object.x, object.y});
+}
+
+Vector2D Vector2D::newFromMouse(const platform::classic::DisplayObject& object) {
+    Vector2D v = pooled({});
+    v.setFromMouse(object);
+    return v;
+}
+
+Vector2D Vector2D::newFromTrueCenter(const platform::classic::DisplayObject& object,
+                                     const platform::classic::DisplayObject& context) {
+    return newFromRectCenter(object.getBounds(context));
 }
 
 } // namespace framework

@@ -242,4 +242,27 @@ void ResizableStage::relayerBlackBars() {
     }
 }
 
+void ResizableStage::initDebugText() {
+    _debugText = std::make_unique<platform::classic::TextField>();
+    _debugText->width = stageArea.width;
+    _debugText->height = stageArea.height - 60;
+    _debugText->defaultTextFormat = {"_sans", 40, 0xffffff};
+    _debugText->glow = platform::image::GlowFilter{0x000000, 1, 8, 8, 5, 1};
+    addChild(*_debugText);
+    addDebugLine("Started Debug Text");
+}
+
+void ResizableStage::addDebugLine(const std::string& line) {
+    if (!_debugText) {
+        return;
+    }
+    _debugText->appendText(line + "\n");
+    _debugText->setScrollV(_debugText->maxScrollV());
+    if (platform::classic::DisplayObjectContainer* parent = _debugText->parent()) {
+        parent->addChild(*_debugText);
+    }
+    _debugText->x = -400;
+    _debugText->y = -300;
+}
+
 } // namespace framework

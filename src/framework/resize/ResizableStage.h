@@ -2,12 +2,15 @@
 
 #include "platform/classic/Bitmap.h"
 #include "platform/classic/DisplayObjectContainer.h"
+#include "platform/classic/TextField.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/signals/Signal.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace platform::classic {
 class Stage;
@@ -68,6 +71,17 @@ public:
     /// Whether the last fitting left parts of the stage outside the viewport.
     bool needBlackBars() const { return _needBlackBars; }
 
+    /// A developer's overlay: a text field as wide as the stage and 60 pixels
+    /// less high, in 40-pixel white sans-serif with a black glow, added to
+    /// this sprite and started with the line "Started Debug Text". Needs the
+    /// object on a stage.
+    virtual void initDebugText();
+    /// Appends a line to the overlay, shows the last line and brings the
+    /// field to the top at (-400, -300); nothing before `initDebugText`.
+    virtual void addDebugLine(const std::string& line);
+    /// The overlay's field, or null before `initDebugText`.
+    const platform::classic::TextField* debugText() const { return _debugText.get(); }
+
 protected:
     virtual void onAddedToStage();
     virtual void onReactivate();
@@ -98,6 +112,7 @@ private:
     platform::classic::Sprite _blackBars;
     std::array<platform::classic::Bitmap, 4> _bars; // top, bottom, left, right
     platform::classic::Stage* _stage = nullptr;
+    std::unique_ptr<platform::classic::TextField> _debugText;
 };
 
 } // namespace framework

@@ -175,8 +175,27 @@ private:
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(element));
     }
 
+    friend struct ArrayUtilsTestAccess;
+
     /// The position of the k-th entry (from 0) that equals -1, or -1.
     static int findIndexOfNthInt(const Order& list, int k);
+    /// Whether `lists` holds a list equal to `list` by areArraysTheSame.
+    template <typename T>
+    static bool isSameArrayInArrayArray(const std::vector<std::vector<T>>& lists,
+                                        const std::vector<T>& list) {
+        return getSameArrayIndexInArrayArray(lists, list) != -1;
+    }
+    /// The index of the first list of `lists` equal to `list`, or -1.
+    template <typename T>
+    static std::int32_t getSameArrayIndexInArrayArray(const std::vector<std::vector<T>>& lists,
+                                                      const std::vector<T>& list) {
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            if (areArraysTheSame(lists[i], list)) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        return -1;
+    }
     /// One step of the move search: the orders one move beyond `reached`.
     static std::int32_t tryEveryMove(const std::vector<Order>& reached, std::int32_t targetKey,
                                      int depth, int greatest, Memo& memo);

@@ -4,18 +4,38 @@
 
 namespace platform::amf3 {
 
-void ClassRegistry::add(std::type_index type, Entry entry) {
-    const auto byAlias = _byAlias.find(entry.alias);
-    const auto byType = _byType.find(type);
+bool ClassRegistry::claim(const std::string& alias, std::type_index type) const {
+    const auto byAlias = _byAlias.find(alias);
     if (byAlias != _byAlias.end() && byAlias->second == type) {
-        return;
+        return false;
     }
-    if (byAlias != _byAlias.end() || byType != _byType.end()) {
-        throw std::logic_error("AMF3 class alias '" + entry.alias +
+    if (byAlias != _byAlias.end() || _byType.contains(type) || _nativeKinds.contains(type)) {
+        throw std::logic_error("AMF3 class alias '" + alias +
                                "' or its type is already registered otherwise");
     }
-    _byAlias.emplace(entry.alias, type);
-    _byType.emplace(type, std::move(entry));
+    return true;
+}
+
+void ClassRegistry::add(std::type_index type, Entry entry) {
+    if (claim(entry.alias, type)) {
+        _byAlias.emplace(entry.alias, type);
+        _byType.emplace(type, std::move(entry));
+    }
+}
+
+void ClassRegistry::addNativeKind(std::type_index type, std::string alias) {
+    if (claim(alias, type)) {
+        _byAlias.emplace(alias, type);
+        _nativeKinds.emplace(type, std::move(alias));
+    }
+}
+
+std::string ClassRegistry::aliasOf(std::type_index type) const {
+    if (const Entry* entry = find(type)) {
+        return entry->alias;
+    }
+    const auto native = _nativeKinds.find(type);
+    return native == _nativeKinds.end() ? std::string() : native->second;
 }
 
 bool ClassRegistry::has(std::string_view alias) const {
@@ -30,6 +50,7 @@ const ClassRegistry::Entry* ClassRegistry::find(std::type_index type) const {
 void ClassRegistry::clear() {
     _byType.clear();
     _byAlias.clear();
+    _nativeKinds.clear();
 }
 
 ClassRegistry& ClassRegistry::shared() {

@@ -62,7 +62,17 @@ public:
         add(std::type_index(typeid(T)), std::move(entry));
     }
 
+    /// Registers `alias` for `T`, a kind that AMF3 writes under a marker of
+    /// its own (byte arrays, dictionaries, strings): the alias only names the
+    /// kind, as the element type of a vector of objects. The same rules as for
+    /// `add` apply.
+    template <typename T> void addNativeKind(std::string alias) {
+        addNativeKind(std::type_index(typeid(T)), std::move(alias));
+    }
+
     bool has(std::string_view alias) const;
+    /// The alias of a registered type or native kind; empty when it has none.
+    std::string aliasOf(std::type_index type) const;
     /// The entry of a type, or nullptr when it is not registered.
     const Entry* find(std::type_index type) const;
     template <typename T> const Entry* find() const { return find(std::type_index(typeid(T))); }
@@ -74,9 +84,13 @@ public:
 
 private:
     void add(std::type_index type, Entry entry);
+    void addNativeKind(std::type_index type, std::string alias);
+    /// Throws unless `alias` is free or already `type`'s; false when it is `type`'s.
+    bool claim(const std::string& alias, std::type_index type) const;
 
     std::unordered_map<std::type_index, Entry> _byType;
     std::unordered_map<std::string, std::type_index> _byAlias;
+    std::unordered_map<std::type_index, std::string> _nativeKinds;
 };
 
 } // namespace platform::amf3

@@ -1,5 +1,7 @@
 #include "platform/classic/Bitmap.h"
 
+#include "platform/geom/TransformedBounds.h"
+
 namespace platform::classic {
 
 Bitmap::Bitmap(std::shared_ptr<const gpu::SubTexture> picture) {
@@ -34,6 +36,13 @@ void Bitmap::emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha
     if (_quad) {
         _quad->drawInto(sink, toTarget, alpha);
     }
+}
+
+Rectangle Bitmap::boundsUnder(const Matrix& toSpace) const {
+    if (!_picture) {
+        return {};
+    }
+    return transformedBounds({0, 0, _picture->width(), _picture->height()}, toSpace);
 }
 
 } // namespace platform::classic

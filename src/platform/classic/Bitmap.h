@@ -27,6 +27,7 @@ public:
 
 protected:
     void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+    Rectangle boundsUnder(const Matrix& toSpace) const override;
 
 private:
     std::shared_ptr<const gpu::SubTexture> _picture;

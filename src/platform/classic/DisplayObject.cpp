@@ -1,10 +1,14 @@
 #include "platform/classic/DisplayObject.h"
 
+#include "platform/classic/CachedPicture.h"
 #include "platform/classic/DisplayObjectContainer.h"
+#include "platform/classic/Stage.h"
 
 #include <numbers>
 
 namespace platform::classic {
+
+DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (_parent != nullptr) {
@@ -44,6 +48,14 @@ Point DisplayObject::globalToLocal(Point global) const {
     return m.transformPoint(global);
 }
 
+Rectangle DisplayObject::getBounds(const DisplayObject& space) const {
+    Matrix toSpace = concatenatedMatrix();
+    Matrix fromSpace = space.concatenatedMatrix();
+    fromSpace.invert();
+    toSpace.concat(fromSpace);
+    return boundsUnder(toSpace);
+}
+
 void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
                              double parentAlpha) const {
     const double ownAlpha = parentAlpha * alpha;
@@ -52,7 +64,22 @@ void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
     }
     Matrix m = transform();
     m.concat(toTarget);
-    emitDraws(sink, m, ownAlpha);
+    if (blendMode != BlendMode::Layer && !cacheAsBitmap) {
+        emitDraws(sink, m, ownAlpha);
+        return;
+    }
+    if (!_picture) {
+        _picture = std::make_unique<CachedPicture>();
+    }
+    // Nothing outside the stage is seen, so the picture need not hold it.
+    Rectangle clip;
+    if (const Stage* on = stage()) {
+        clip = {0, 0, static_cast<double>(on->stageWidth()),
+                static_cast<double>(on->stageHeight())};
+    }
+    _picture->draw([this](gpu::DrawSink& into, const Matrix& toPicture,
+                          double alpha) { emitDraws(into, toPicture, alpha); },
+                   sink, m, ownAlpha, clip);
 }
 
 void DisplayObject::notifyStage(bool added) {

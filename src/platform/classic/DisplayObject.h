@@ -2,8 +2,10 @@
 
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
 #include "platform/signals/Signal.h"
 
+#include <memory>
 #include <string>
 
 namespace platform::gpu {
@@ -12,8 +14,14 @@ class DrawSink;
 
 namespace platform::classic {
 
+class CachedPicture;
 class DisplayObjectContainer;
 class Stage;
+
+/// How an object's pixels meet what lies beneath. `Layer` composites the
+/// object and its children as one picture first, then blends the picture
+/// with the object's alpha.
+enum class BlendMode { Normal, Layer };
 
 /// A node of the classic display list: a transform (position, scale and
 /// rotation in degrees), visibility and alpha, under at most one parent.
@@ -22,7 +30,7 @@ class Stage;
 /// parent first, so a display list never holds a dangling child.
 class DisplayObject {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
@@ -36,6 +44,10 @@ public:
     double alpha = 1;
     bool visible = true;
     std::string name;
+    BlendMode blendMode = BlendMode::Normal;
+    /// Keeps the object's drawing as one picture, made again only when what it
+    /// shows changes; like `BlendMode::Layer`, its alpha then fades the whole picture.
+    bool cacheAsBitmap = false;
 
     DisplayObjectContainer* parent() const { return _parent; }
     /// The stage this object is on, or null when it is not on the display list.
@@ -47,6 +59,9 @@ public:
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
+    /// The box around what the object shows, in the coordinates of `space`;
+    /// empty when it shows nothing.
+    Rectangle getBounds(const DisplayObject& space) const;
 
     /// Hands the object's draws to `sink` when it is visible: `toTarget` maps
     /// the parent's units to target pixels, `parentAlpha` is the parent's opacity.
@@ -59,6 +74,11 @@ public:
 protected:
     /// The stage when this object is itself the stage.
     virtual Stage* asStage() { return nullptr; }
+    /// Moves playing timelines on by one frame, this object's and those below it.
+    virtual void advanceTimelines() {}
+    /// The box around what the object and its children show under `toSpace`
+    /// (from local units into the wanted coordinates).
+    virtual Rectangle boundsUnder(const Matrix& /*toSpace*/) const { return {}; }
     /// The object's own draws; `toTarget` maps its local units to target pixels.
     virtual void emitDraws(gpu::DrawSink& /*sink*/, const Matrix& /*toTarget*/,
                            double /*alpha*/) const {}
@@ -68,6 +88,8 @@ private:
     virtual void notifyStage(bool added);
 
     DisplayObjectContainer* _parent = nullptr;
+    // Made on the first draw as one picture.
+    mutable std::unique_ptr<CachedPicture> _picture;
 };
 
 } // namespace platform::classic

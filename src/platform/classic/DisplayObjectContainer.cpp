@@ -81,6 +81,35 @@ void DisplayObjectContainer::emitDraws(gpu::DrawSink& sink, const Matrix& toTarg
     }
 }
 
+Rectangle DisplayObjectContainer::boundsUnder(const Matrix& toSpace) const {
+    Rectangle box;
+    for (const DisplayObject* child : _children) {
+        Matrix m = child->transform();
+        m.concat(toSpace);
+        box = box.united(child->boundsUnder(m));
+    }
+    return box;
+}
+
+void Sprite::emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const {
+    graphics.draw(sink, toTarget, alpha);
+    DisplayObjectContainer::emitDraws(sink, toTarget, alpha);
+}
+
+Rectangle Sprite::boundsUnder(const Matrix& toSpace) const {
+    return graphics.bounds(toSpace).united(DisplayObjectContainer::boundsUnder(toSpace));
+}
+
+void DisplayObjectContainer::advanceTimelines() {
+    // A clip that moves on may swap the children of this container's subtree.
+    const auto children = _children;
+    for (DisplayObject* child : children) {
+        if (child->parent() == this) {
+            child->advanceTimelines();
+        }
+    }
+}
+
 void DisplayObjectContainer::notifyStage(bool added) {
     if (added) {
         DisplayObject::notifyStage(true);

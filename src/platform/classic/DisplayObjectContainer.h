@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classic/DisplayObject.h"
+#include "platform/classic/Graphics.h"
 
 #include <cstddef>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
 protected:
     void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+    void advanceTimelines() override;
+    Rectangle boundsUnder(const Matrix& toSpace) const override;
 
 private:
     void notifyStage(bool added) override;
@@ -39,7 +42,15 @@ private:
     std::vector<DisplayObject*> _children;
 };
 
-/// A plain container, the usual parent of bitmaps and other sprites.
-class Sprite : public DisplayObjectContainer {};
+/// A plain container, the usual parent of bitmaps and other sprites, with
+/// vector graphics of its own beneath its children.
+class Sprite : public DisplayObjectContainer {
+public:
+    Graphics graphics;
+
+protected:
+    void emitDraws(gpu::DrawSink& sink, const Matrix& toTarget, double alpha) const override;
+    Rectangle boundsUnder(const Matrix& toSpace) const override;
+};
 
 } // namespace platform::classic

@@ -19,6 +19,10 @@ std::string_view MovieClip::currentLabel() const {
     return _current == 0 ? std::string_view{} : _frames[_current - 1].label;
 }
 
+DisplayObject* MovieClip::currentContent() const {
+    return _current == 0 ? nullptr : _frames[_current - 1].content.get();
+}
+
 int MovieClip::frameOf(std::string_view label) const {
     if (label.empty()) {
         return 0;
@@ -36,6 +40,7 @@ bool MovieClip::gotoAndStop(int frame) {
         return false;
     }
     _current = frame;
+    _playing = false;
     removeChildren();
     if (DisplayObject* content = _frames[frame - 1].content.get()) {
         addChild(*content);
@@ -45,6 +50,14 @@ bool MovieClip::gotoAndStop(int frame) {
 
 bool MovieClip::gotoAndStop(std::string_view label) {
     return gotoAndStop(frameOf(label));
+}
+
+void MovieClip::advanceTimelines() {
+    if (_playing && totalFrames() > 1) {
+        gotoAndStop(_current % totalFrames() + 1);
+        _playing = true;
+    }
+    DisplayObjectContainer::advanceTimelines();
 }
 
 } // namespace platform::classic

@@ -11,8 +11,9 @@ namespace platform::classic {
 
 /// A timeline clip: numbered frames from 1, each showing its own content and
 /// optionally labelled. The clip owns its frames' content and shows the
-/// current frame's as its only child. It stands still until moved with
-/// `gotoAndStop`.
+/// current frame's as its only child. It stands still until `play`; a playing
+/// clip on a stage moves on one frame each turn of the loop, from the last
+/// frame back to the first.
 class MovieClip : public DisplayObjectContainer {
 public:
     MovieClip() = default;
@@ -27,6 +28,8 @@ public:
     int currentFrame() const { return _current; }
     /// The current frame's label; empty when it has none.
     std::string_view currentLabel() const;
+    /// What the current frame shows, or null.
+    DisplayObject* currentContent() const;
     /// The first frame labelled `label`, or 0.
     int frameOf(std::string_view label) const;
 
@@ -34,6 +37,13 @@ public:
     bool gotoAndStop(int frame);
     /// Moves to the frame labelled `label`; false, changing nothing, when none is.
     bool gotoAndStop(std::string_view label);
+
+    void play() { _playing = true; }
+    void stop() { _playing = false; }
+    bool isPlaying() const { return _playing; }
+
+protected:
+    void advanceTimelines() override;
 
 private:
     struct Frame {
@@ -43,6 +53,7 @@ private:
 
     std::vector<Frame> _frames;
     int _current = 0;
+    bool _playing = false;
 };
 
 } // namespace platform::classic

@@ -73,6 +73,9 @@ public:
     /// The GPU layer's stage under this one, drawn first; set by the host.
     gpu::Stage* gpuStage = nullptr;
 
+    /// For the loop: moves every playing clip on the stage on by one frame.
+    void stepTimelines() { advanceTimelines(); }
+
     /// Host helpers: fill in the stage's state, then dispatch.
     void dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y,
                          bool lost = false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/Renderer.h"
+#include "platform/gpu/ResolvedDraw.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,14 +12,7 @@ namespace platform::gpu {
 class RecordingRenderer : public Renderer, private DrawSink {
 public:
     /// One draw, resolved: vertices in target pixels with coordinates across `texture`.
-    struct Record {
-        const Texture* texture = nullptr;
-        Matrix matrix;
-        std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;
-        std::uint32_t colour = 0xffffff;
-        double alpha = 1;
-    };
+    using Record = ResolvedDraw;
 
     void render(const Stage& stage) override;
 

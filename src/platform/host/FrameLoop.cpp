@@ -21,6 +21,7 @@ bool FrameLoop::turn(std::span<const HostEvent> events) {
     Time::runDue();
     stepTweens.dispatch();
     if (_active) {
+        _stage.stepTimelines();
         Event frame;
         _stage.events.enterFrame.dispatch(frame);
         // The classic layer joins the GPU tree only while it is drawn, on top.

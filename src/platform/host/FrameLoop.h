@@ -18,9 +18,9 @@ class Stage;
 
 /// One turn of the app's loop, the same under every host:
 /// dispatch the host's events as stage events (game controllers' to
-/// GameInput); fire due timeouts and queued answers; step the tweens; send the
-/// frame event; draw the GPU layer, then the classic layer. The host presents
-/// afterwards.
+/// GameInput); fire due timeouts and queued answers; step the tweens; move
+/// playing classic clips on a frame; send the frame event; draw the GPU layer, then the classic
+/// layer. The host presents afterwards.
 ///
 /// While the app is deactivated no frame event is sent and nothing is drawn.
 ///

@@ -122,3 +122,19 @@ TEST_F(AssetManagerTest, AssetCacheBytesRoundTrip) {
     AssetManager::setAssetCacheBytes(AssetManager::getCacheBytes(cache, false), true);
     EXPECT_FALSE(AssetManager::assetCache());
 }
+
+TEST(AssetManagerClasses, FirstCallAloneRegistersTheThreeAliases) {
+    AssetManager::reset();
+    platform::amf3::ClassRegistry first, second;
+    AssetManager::registerClasses(first);
+    AssetManager::registerClasses(second);
+    for (const char* alias : {AssetManager::DICTIONARY_ALIAS, AssetManager::BYTE_ARRAY_ALIAS,
+                              AssetManager::STRING_ALIAS}) {
+        EXPECT_TRUE(first.has(alias)) << alias;
+        EXPECT_FALSE(second.has(alias)) << alias;
+    }
+    EXPECT_EQ(first.aliasOf(typeid(platform::ByteArray)), "flash.utils.ByteArray");
+    // Native kinds are no typed objects: the mapper cannot write them as objects.
+    EXPECT_EQ(first.find<platform::ByteArray>(), nullptr);
+    AssetManager::reset();
+}

@@ -1,6 +1,7 @@
 #include "framework/resize/ResizableStage.h"
 
 #include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/SdlLayerCapture.h"
 
 #include <vector>
 
@@ -146,4 +147,62 @@ TEST_F(ResizableStageTest, FullscreenChangeIsReportedAtTheNextResize) {
     fit(1920, 1080);
     fit(1920, 1080);
     EXPECT_EQ(app.fullscreenChanges, 1);
+}
+
+TEST_F(ResizableStageTest, DebugTextDrawsWhiteGlowingLinesWhereTheFieldIs) {
+    GameStage app;
+    host.stage().addChild(app);
+    fit(1280, 720);
+    app.x = 640; // the display layers' place for the root: the stage centre
+    app.y = 360;
+    app.addDebugLine("before the field: nothing");
+    ASSERT_EQ(app.debugText(), nullptr);
+
+    app.initDebugText();
+    platform::classic::Sprite later;
+    app.addChild(later);
+    app.addDebugLine("Hello");
+    const platform::classic::TextField& field = *app.debugText();
+    EXPECT_EQ(field.text(), "Started Debug Text\nHello\n");
+    EXPECT_EQ(field.width, 1280);
+    EXPECT_EQ(field.height, 660);
+    EXPECT_EQ(app.childAt(app.numChildren() - 1), &field) << "brought to the top";
+
+    host.gpuStage().colour = 0x2040a0;
+    const platform::image::RgbaImage shot =
+        platform::sdl::SdlLayerCapture::capture(1280, 720, host.gpuStage(), host.stage());
+    // The field's corner is at root (-400, -300): stage pixel (240, 60).
+    int white = 0, darkened = 0, outside = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const std::uint32_t p = shot.pixel(x, y) | 0xff;
+            if (p == 0x2040a0ffu) {
+                continue;
+            }
+            if (x < 240 - 8 || y < 60 - 8 || y > 60 + 3 * 60) {
+                ++outside;
+            } else if (p == 0xffffffffu) {
+                ++white;
+            } else if ((p >> 8 & 0xff) < 0xa0) {
+                ++darkened;
+            }
+        }
+    }
+    EXPECT_GT(white, 500) << "the text is drawn in white";
+    EXPECT_GT(darkened, 500) << "with a dark glow around it";
+    EXPECT_EQ(outside, 0) << "and nothing away from the field's first lines";
+}
+
+TEST_F(ResizableStageTest, DebugTextScrollsToItsLastLine) {
+    GameStage app;
+    host.stage().addChild(app);
+    fit(1280, 360); // a field 300 pixels high holds six 40-pixel lines
+    app.initDebugText();
+    for (int i = 0; i < 20; ++i) {
+        app.addDebugLine("line " + std::to_string(i));
+    }
+    const platform::classic::TextField& field = *app.debugText();
+    EXPECT_EQ(field.numLines(), 22);
+    EXPECT_EQ(field.scrollV(), field.maxScrollV());
+    EXPECT_GT(field.maxScrollV(), 15);
 }

@@ -216,3 +216,23 @@ TEST(ArrayUtils, FastMoveCountTakesAnyTargetAndRejectsOtherElements) {
                   ArrayUtils::TOO_MANY_MOVES);
     }
 }
+
+namespace framework {
+struct ArrayUtilsTestAccess {
+    static std::int32_t indexOf(const std::vector<Order>& lists, const Order& list) {
+        return ArrayUtils::getSameArrayIndexInArrayArray(lists, list);
+    }
+    static bool holds(const std::vector<Order>& lists, const Order& list) {
+        return ArrayUtils::isSameArrayInArrayArray(lists, list);
+    }
+};
+} // namespace framework
+
+TEST(ArrayUtils, FindsAnEqualListAmongLists) {
+    using framework::ArrayUtilsTestAccess;
+    const std::vector<Order> lists{{0, 1}, {1, 0}, {1, 0}};
+    EXPECT_EQ(ArrayUtilsTestAccess::indexOf(lists, {1, 0}), 1);
+    EXPECT_TRUE(ArrayUtilsTestAccess::holds(lists, {0, 1}));
+    EXPECT_EQ(ArrayUtilsTestAccess::indexOf(lists, {1}), -1);
+    EXPECT_FALSE(ArrayUtilsTestAccess::holds({}, {}));
+}

@@ -128,4 +128,12 @@ TEST_F(Amf3Mapper, AnAliasBelongsToOneType) {
                      [](const Object&, Branch&, Mapper&) {}),
                  std::logic_error);
     EXPECT_TRUE(registry.has(MATRIX_ALIAS));
+
+    registry.addNativeKind<std::string>("String");
+    EXPECT_NO_THROW(registry.addNativeKind<std::string>("String"));
+    EXPECT_THROW(registry.addNativeKind<std::string>("Text"), std::logic_error);
+    EXPECT_THROW(registry.addNativeKind<Leaf>("String"), std::logic_error);
+    EXPECT_THROW(registry.addNativeKind<Leaf>("test.Other"), std::logic_error)
+        << "a typed object's type is taken";
+    EXPECT_EQ(registry.aliasOf(typeid(std::string)), "String");
 }

@@ -3,6 +3,7 @@
 #include "platform/signals/Signal.h"
 
 #include <string>
+#include <vector>
 
 namespace framework::apis {
 
@@ -18,6 +19,10 @@ public:
     bool usesNativeDisplay = false;
     int scoreDecimalPlaces = 0;
 
+    /// For a service that loads a board's scores and its list of board ids;
+    /// the services of this system load neither, so none dispatches these.
+    platform::Signal<std::vector<double>> onLoadHighscores;
+    platform::Signal<std::vector<std::string>> onLoadHighscoreBoards;
     /// The answer of `submitHighscore`.
     platform::Signal<bool> onSubmitHighscore;
     platform::Signal<> onOpenLeaderboard;

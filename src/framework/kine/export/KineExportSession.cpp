@@ -129,7 +129,7 @@ KineLayer KineExportSession::exportTimeline(EditorClip& clip, const std::string&
     layer.matrix.tx *= _options.scale;
     layer.matrix.ty *= _options.scale;
     layer.referencable = isReferencable(path);
-    layer.pathID = pathID(path, layer.referencable);
+    layer.pathID = KineExporter::getPathID(_clip, path, layer.referencable);
     return layer;
 }
 
@@ -217,7 +217,7 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
     layer.matrix.tx *= _options.scale;
     layer.matrix.ty *= _options.scale;
     layer.referencable = isReferencable(path);
-    layer.pathID = pathID(path, layer.referencable);
+    layer.pathID = KineExporter::getPathID(_clip, path, layer.referencable);
     if (allowAlpha) {
         layer.alpha = object.colorTransform().alphaMultiplier;
     }
@@ -283,38 +283,18 @@ void KineExportSession::applyScaleCaps(const KineImage& image, const std::string
 }
 
 void KineExportSession::scalePass() {
-    const int edge = _options.pngEdge;
     for (KineTimeline& timeline : _clip.timelineLibrary) {
         for (auto& frame : timeline.frames) {
             if (!frame) {
                 continue;
             }
             for (KineLayer& layer : frame->layers) {
-                if (layer.type != KineLayer::TYPE_IMAGE) {
-                    continue;
+                if (layer.type == KineLayer::TYPE_IMAGE) {
+                    KineExporter::scaleFrameLayer(layer, _clip, _images, _options);
                 }
-                const KineImage& image = _images[static_cast<std::size_t>(layer.libraryID)];
-                const double fx = image.maxScaleX * image.quality;
-                const double fy = image.maxScaleY * image.quality;
-                layer.pivotX =
-                    -image.bounds.x * image.quality * _options.scale * image.maxScaleX + edge;
-                layer.pivotY =
-                    -image.bounds.y * image.quality * _options.scale * image.maxScaleY + edge;
-                MatrixUtils::setScaleX(layer.matrix, MatrixUtils::getScaleX(layer.matrix) / fx);
-                MatrixUtils::setScaleY(layer.matrix, MatrixUtils::getScaleY(layer.matrix) / fy);
             }
         }
     }
-}
-
-std::int32_t KineExportSession::pathID(const std::string& path, bool referencable) {
-    auto& list = referencable ? _clip.pathLibrary : _nonReferencable;
-    auto& ids = referencable ? _referencableIDs : _nonReferencableIDs;
-    const auto [it, added] = ids.try_emplace(path, static_cast<std::int32_t>(list.size()));
-    if (added) {
-        list.push_back(path);
-    }
-    return it->second;
 }
 
 bool KineExportSession::isStillClip(EditorClip& clip) {

@@ -41,7 +41,6 @@ private:
     void applyScaleCaps(const KineImage& image, const std::string& path, double& scaleX,
                         double& scaleY) const;
     void scalePass();
-    std::int32_t pathID(const std::string& path, bool referencable);
     static bool isStillClip(EditorClip& clip);
     static bool isStillFrame(EditorClip& clip);
     static std::string dottedName(const EditorClip& clip);
@@ -50,9 +49,6 @@ private:
     const KineExportOptions& _options;
     bool _checkProcessed;
     KineClip _clip;
-    std::vector<std::string> _nonReferencable;
-    std::map<std::string, std::int32_t> _referencableIDs;
-    std::map<std::string, std::int32_t> _nonReferencableIDs;
     /// Pictures by width, height and scale optimisation.
     std::map<std::tuple<int, int, bool>, std::vector<std::int32_t>> _imagesBySize;
     std::map<const EditorClip*, std::int32_t> _processed;

@@ -3,6 +3,7 @@
 #include "framework/kine/data/KineClipStats.h"
 #include "framework/kine/export/ExportBitmaps.h"
 #include "framework/kine/export/KineExportSession.h"
+#include "framework/maths/MatrixUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,36 @@ std::optional<KineClip> KineExporter::exportMovieClip(EditorClip* clip,
     if (clip == nullptr) {
         return std::nullopt;
     }
+    if (stage != nullptr) {
+        stage->addChild(*clip);
+    }
+    _nonReferencablePaths.clear();
     const KineExportOptions defaults;
     KineExportSession session(imageLibrary, options ? *options : defaults, checkProcessedTimelines);
     return session.run(*clip);
+}
+
+void KineExporter::scaleFrameLayer(KineLayer& layer, const KineClip& /*clip*/,
+                                   const std::vector<KineImage>& imageLibrary,
+                                   const KineExportOptions& options) {
+    const KineImage& image = imageLibrary[static_cast<std::size_t>(layer.libraryID)];
+    const int edge = options.pngEdge;
+    layer.pivotX = -image.bounds.x * image.quality * options.scale * image.maxScaleX + edge;
+    layer.pivotY = -image.bounds.y * image.quality * options.scale * image.maxScaleY + edge;
+    MatrixUtils::setScaleX(layer.matrix, MatrixUtils::getScaleX(layer.matrix) /
+                                             (image.maxScaleX * image.quality));
+    MatrixUtils::setScaleY(layer.matrix, MatrixUtils::getScaleY(layer.matrix) /
+                                             (image.maxScaleY * image.quality));
+}
+
+std::int32_t KineExporter::getPathID(KineClip& clip, const std::string& path, bool referencable) {
+    std::vector<std::string>& list = referencable ? clip.pathLibrary : _nonReferencablePaths;
+    const auto found = std::find(list.begin(), list.end(), path);
+    if (found != list.end()) {
+        return static_cast<std::int32_t>(found - list.begin());
+    }
+    list.push_back(path);
+    return static_cast<std::int32_t>(list.size() - 1);
 }
 
 std::optional<KineLayer> KineExporter::exportImage(EditorObject* sprite,

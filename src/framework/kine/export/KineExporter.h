@@ -3,6 +3,7 @@
 #include "framework/kine/data/KineClip.h"
 #include "framework/kine/data/KineImage.h"
 #include "framework/kine/export/EditorClip.h"
+#include "framework/kine/export/EditorStage.h"
 #include "framework/kine/export/KineExportOptions.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     static inline bool checkForMasks = false;
     /// Receives the export's debug lines; none by default.
     static inline std::function<void(const std::string&)> log;
+    /// When set, a clip to export is first added to it (and left there).
+    static inline EditorStage* stage = nullptr;
 
     /// The clip exported from `clip`, its images appended to `imageLibrary`;
     /// none for a missing clip. Throws KineExportError when a picture's bitmap
@@ -71,8 +74,24 @@ public:
     /// The largest pathID of any layer of any timeline, 0 when there is none.
     static std::int32_t getMaxPathID(const KineClip& clip);
 
+protected:
+    /// The scale pass for one image layer of `clip`: the pivot from its
+    /// picture's bounds, and its axes divided by the picture's largest scale
+    /// times its quality, keeping their directions.
+    static void scaleFrameLayer(KineLayer& layer, const KineClip& clip,
+                                const std::vector<KineImage>& imageLibrary,
+                                const KineExportOptions& options);
+    /// The id of `path`: its index in the clip's `pathLibrary` when
+    /// referencable, else in the export's list of other paths, appended when absent.
+    static std::int32_t getPathID(KineClip& clip, const std::string& path, bool referencable);
+
 private:
+    friend class KineExportSession;
+
     KineExporter() = delete;
+
+    /// The numbering of non-referencable paths; every exportMovieClip empties it.
+    static inline std::vector<std::string> _nonReferencablePaths;
 };
 
 } // namespace framework::kine

@@ -351,3 +351,61 @@ TEST(ExporterDrawing, TrimCutsToThePaintedPixelsAndCorrectsTheBounds) {
 }
 
 } // namespace
+
+namespace {
+
+// The exporter's protected steps, as a subclass sees them.
+struct ExporterSteps : KineExporter {
+    using KineExporter::getPathID;
+    using KineExporter::scaleFrameLayer;
+};
+
+struct RecordingStage : framework::kine::EditorStage {
+    std::vector<const framework::kine::EditorObject*> children;
+    void addChild(framework::kine::EditorObject& child) override { children.push_back(&child); }
+};
+
+} // namespace
+
+TEST_F(Exporter, TheStageReceivesTheClipAndEachExportNumbersOtherPathsAfresh) {
+    RecordingStage stage;
+    KineExporter::stage = &stage;
+    Clip decoration("instance3", 1);
+    Box star("star", {0, 0, 3, 3});
+    decoration.place(1, star);
+    root.place(1, decoration);
+    const KineClip first = run();
+    const KineClip second = run();
+    KineExporter::stage = nullptr;
+    EXPECT_EQ(stage.children, (std::vector<const framework::kine::EditorObject*>{&root, &root}));
+    // The still clip is one picture at a non-referencable path, numbered 0 each time.
+    const KineLayer& picture = layerAt(second, 0, 1, 0);
+    EXPECT_FALSE(picture.referencable);
+    EXPECT_EQ(picture.pathID, 0);
+    EXPECT_EQ(layerAt(first, 0, 1, 0).pathID, 0);
+
+    KineClip clip;
+    EXPECT_EQ(ExporterSteps::getPathID(clip, "a", true), 0);
+    EXPECT_EQ(ExporterSteps::getPathID(clip, "b", true), 1);
+    EXPECT_EQ(ExporterSteps::getPathID(clip, "a", true), 0);
+    EXPECT_EQ(clip.pathLibrary, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ExporterSteps, ScaleFrameLayerSetsThePivotAndDividesTheAxes) {
+    KineImage image;
+    image.bounds = {-5, 2, 10, 10};
+    image.quality = 2;
+    image.maxScaleX = 3;
+    image.maxScaleY = 1;
+    KineLayer layer;
+    layer.matrix = {0, 6, -4, 0, 7, 8}; // turned a quarter, axes 6 and 4 long
+    KineExportOptions options;
+    options.pngEdge = 4;
+    ExporterSteps::scaleFrameLayer(layer, KineClip{}, {image}, options);
+    EXPECT_DOUBLE_EQ(layer.pivotX, 5 * 2 * 3 + 4.0);
+    EXPECT_DOUBLE_EQ(layer.pivotY, -2 * 2 * 1 + 4.0);
+    EXPECT_DOUBLE_EQ(MatrixUtils::getScaleX(layer.matrix), 1);
+    EXPECT_DOUBLE_EQ(MatrixUtils::getScaleY(layer.matrix), 2);
+    EXPECT_DOUBLE_EQ(layer.matrix.b, 1) << "the axes keep their directions";
+    EXPECT_EQ(layer.matrix.tx, 7);
+}

@@ -22,6 +22,7 @@ AchievementPopupClassic::AchievementPopupClassic(
     graphic->alpha = 0;
     graphic->visible = false;
     graphic->gotoAndStop(1);
+    graphic->cacheAsBitmap = true;
 }
 
 AchievementPopupClassic::~AchievementPopupClassic() {
@@ -49,6 +50,8 @@ void AchievementPopupClassic::showNext() {
     positionPopup();
     _isDisplaying = true;
     graphic->alpha = 0;
+    // One picture fades, so the banner's overlapping parts never show through.
+    graphic->blendMode = platform::classic::BlendMode::Layer;
     graphic->visible = true;
     const TweenProperty alpha([this] { return graphic->alpha; },
                               [this](double value) { graphic->alpha = value; });

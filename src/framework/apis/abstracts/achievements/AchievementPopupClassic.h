@@ -28,7 +28,8 @@ public:
     static constexpr double FADE_SECONDS = 1;
     static constexpr double HOLD_SECONDS = 4;
 
-    /// `graphic` must be a clip; it is made transparent, invisible and stopped at frame 1.
+    /// `graphic` must be a clip; it is made transparent, invisible, stopped at
+    /// frame 1 and cached as one picture.
     AchievementPopupClassic(std::shared_ptr<platform::classic::MovieClip> graphic, int position,
                             double offX = 0, double offY = 0);
     virtual ~AchievementPopupClassic();

@@ -1,6 +1,10 @@
 #include "framework/apis/abstracts/achievements/AchievementPopupClassic.h"
 
 #include "framework/resize/ResizableStage.h"
+#include "platform/classic/Bitmap.h"
+#include "platform/classic/Stage.h"
+#include "platform/gpu/Stage.h"
+#include "platform/sdl/SdlLayerCapture.h"
 #include "platform/trace/Trace.h"
 #include "support/ManualTime.h"
 
@@ -148,3 +152,45 @@ TEST_F(AchievementPopupClassicTest, ABannerThatGoesMidwayStopsItsFade) {
 }
 
 } // namespace
+
+TEST_F(AchievementPopupClassicTest, TheBannerFadesAsOnePictureSoItsPartsNeverShowThrough) {
+    using platform::classic::Bitmap;
+    // A green stage; the banner's frame holds two red parts overlapping in x 30 to 50.
+    platform::classic::Stage stage;
+    stage.setSize(100, 40);
+    Bitmap background(Bitmap::solidColour(0x00ff00));
+    background.setWidth(100);
+    background.setHeight(40);
+    stage.addChild(background);
+    auto parts = std::make_unique<platform::classic::Sprite>();
+    Bitmap left(Bitmap::solidColour(0xff0000)), right(Bitmap::solidColour(0xff0000));
+    for (Bitmap* part : {&left, &right}) {
+        part->setWidth(40);
+        part->setHeight(20);
+        parts->addChild(*part);
+    }
+    left.x = 10;
+    right.x = 30;
+    auto banner = std::make_shared<MovieClip>();
+    banner->addFrame(std::move(parts), "norm7");
+    stage.addChild(*banner);
+    AchievementPopupClassic popup{banner, 0}; // no anchor: the clip stays at (0, 0)
+    popup.display("norm7");
+    time.advance(500); // halfway up the fade in
+    ASSERT_NEAR(banner->alpha, 0.5, 0.01);
+
+    platform::gpu::Stage gpuStage(100, 40);
+    const platform::image::RgbaImage shot =
+        platform::sdl::SdlLayerCapture::capture(100, 40, gpuStage, stage);
+    const auto red = [&](int x) {
+        return shot.pixel(x, 10) >> 24;
+    };
+    const auto green = [&](int x) {
+        return (shot.pixel(x, 10) >> 16) & 0xff;
+    };
+    EXPECT_NEAR(red(20), 128, 3) << "half red over green";
+    EXPECT_NEAR(green(20), 127, 3);
+    EXPECT_EQ(red(40), red(20)) << "the overlap is no redder than one part";
+    EXPECT_EQ(green(40), green(20)) << "the overlap hides no more green than one part";
+    EXPECT_EQ(shot.pixel(5, 10), 0x00ff00ffu) << "outside the banner";
+}
