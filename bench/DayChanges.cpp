@@ -6,18 +6,28 @@
 // the band walks off, the next day's puzzle is picked and its band walks on.
 // Every frame advances the manual clock by 16 ms and is timed on the wall
 // clock, so a pick that runs inside a frame shows as that frame's length.
-// The shared random source is seeded for each run, so runs repeat their days.
+// Background work runs beside the frames, as on the desktop host. The shared
+// random source is seeded for each run, so runs repeat their days.
+//
+// The game's folders go under /dev/shm unless TMPDIR names a place: every
+// save flushes the store to disk, and on a busy disk one flush alone can take
+// longer than a frame, which is the disk's time rather than the game's. Run
+// with TMPDIR=/tmp to count it.
 #include "game/GameOnHost.h"
 #include "game/game/KineDrag.h"
 #include "game/screens/GameplayScreen.h"
 #include "game/screens/MarchingBand.h"
+#include "platform/jobs/RunningJobs.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -54,6 +64,7 @@ private:
 class DayChangeRun {
 public:
     explicit DayChangeRun(std::int32_t mode) : _mode(mode) {
+        _game.host().setWaitsForJobs(false);
         // A player past the tutorial and the offer of hard mode.
         GameData::gamesPlayed.setValue(1);
         GameData::bestScore.setValue(LAST_DAY + 1);
@@ -94,7 +105,11 @@ private:
         return screen()->currentPage() == page && !screen()->isSwitchingPage();
     }
 
+    /// One turn, timed. Turns run back to back, but while a background job
+    /// runs they keep the desktop host's pace, so that the job has the share
+    /// of the core that it has in the game.
     void frame() {
+        const bool paced = platform::jobs::RunningJobs::count() > 0;
         const auto start = std::chrono::steady_clock::now();
         _game.host().clock().advance(FRAME_MS);
         _game.host().turn();
@@ -102,6 +117,9 @@ private:
             std::chrono::steady_clock::now() - start;
         _longestMs = std::max(_longestMs, took.count());
         ++_frames;
+        if (paced) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(FRAME_MS));
+        }
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -144,6 +162,9 @@ private:
 
 void DayChanges(benchmark::State& state) {
     const auto mode = static_cast<std::int32_t>(state.range(0));
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm")) {
+        ::setenv("TMPDIR", "/dev/shm", 0);
+    }
     const OneCore oneCore;
     double longest = 0;
     std::int64_t frames = 0;
