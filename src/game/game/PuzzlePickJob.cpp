@@ -9,9 +9,7 @@
 namespace game {
 
 PuzzlePickJob::~PuzzlePickJob() {
-    if (_poll != 0) {
-        platform::Time::clearTimeout(_poll);
-    }
+    platform::Time::clearTimeout(_poll);
 }
 
 void PuzzlePickJob::start() {
@@ -34,13 +32,12 @@ void PuzzlePickJob::whenPicked(Done done) {
     _done = std::move(done);
     if (_job->ready()) {
         deliver();
-    } else if (_poll == 0) {
+    } else if (!platform::Time::isPending(_poll)) {
         _poll = platform::Time::post([this] { poll(); });
     }
 }
 
 void PuzzlePickJob::poll() {
-    _poll = 0;
     if (!_job) {
         return;
     }
@@ -52,6 +49,7 @@ void PuzzlePickJob::poll() {
 }
 
 void PuzzlePickJob::deliver() {
+    platform::Time::clearTimeout(_poll);
     PuzzleDraw::Result pick = _job->take();
     _job.reset();
     PuzzlePicker::takePick(std::move(pick));

@@ -45,7 +45,7 @@ private:
     PuzzleDraw::Level _level;
     std::optional<platform::jobs::BackgroundJob<PuzzleDraw::Result>> _job;
     Done _done;
-    /// The pending look at the job; 0 for none.
+    /// The last look at the job that was posted.
     platform::Time::Id _poll = 0;
 };
 
