@@ -20,8 +20,7 @@ void StartingOrder(benchmark::State& state) {
     const auto marchers = static_cast<std::int32_t>(state.range(0));
     platform::Random::shared().seed(1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            game::PuzzleDraw::getRandomOrder(marchers, ArrayUtils::sharedRandom()));
+        benchmark::DoNotOptimize(game::PuzzlePicker::getRandomOrder(marchers));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "game/game/PuzzlePicker.h"
 
 #include "framework/assets/AssetManager.h"
+#include "framework/utils/ArrayUtils.h"
 #include "game/game/PuzzleCheck.h"
 #include "game/logic/ByteReader.h"
 #include "game/logic/RecordError.h"
-#include "platform/random/Random.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
@@ -67,7 +67,11 @@ void PuzzlePicker::cachePuzzles() {
 }
 
 void PuzzlePicker::pickNextPuzzle() {
-    takePick(nextDraw().run([] { return platform::Random::shared().next(); }));
+    takePick(nextDraw().run(framework::ArrayUtils::sharedRandom()));
+}
+
+std::vector<std::int32_t> PuzzlePicker::getRandomOrder(std::int32_t n) {
+    return PuzzleDraw::getRandomOrder(n, framework::ArrayUtils::sharedRandom());
 }
 
 PuzzleDraw PuzzlePicker::nextDraw() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -67,6 +68,13 @@ public:
     /// The bank of that size as cached; empty when it is not one of the six
     /// or did not load.
     static const Bank& bank(std::int32_t marchers, std::int32_t clues);
+    /// The asset id of a bank: "puzzles6-5.puz".
+    static std::string bankId(std::int32_t marchers, std::int32_t clues) {
+        return PuzzleDraw::bankId(marchers, clues);
+    }
+
+    /// A starting arrangement of n marchers drawn from the shared random source.
+    static std::vector<std::int32_t> getRandomOrder(std::int32_t n);
 
     /// Lowers the generator's attempts, so that tests need not wait for ten
     /// thousand failing ones.

@@ -106,7 +106,7 @@ protected:
         platform::Random::shared().seed(99);
         platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
         for (const auto& [size, puzzles] : fixturePuzzles()) {
-            source->files[game::PuzzleDraw::bankId(size.first, size.second)] = bankBytes(puzzles);
+            source->files[PuzzlePicker::bankId(size.first, size.second)] = bankBytes(puzzles);
         }
         framework::AssetManager::setAssetSource(source);
         PuzzlePicker::reset();
@@ -240,8 +240,7 @@ TEST_F(PuzzlePickerTest, ThePickIsTheRunStatesPuzzleAndAContinuedRunTakesItBack)
 TEST_F(PuzzlePickerTest, StartingArrangementsStandHalfTheBandInSingleMovesFromTheSolution) {
     for (std::int32_t n = 1; n <= 8; ++n) {
         for (int draw = 0; draw < 5; ++draw) {
-            const std::vector<std::int32_t> order =
-                game::PuzzleDraw::getRandomOrder(n, ArrayUtils::sharedRandom());
+            const std::vector<std::int32_t> order = PuzzlePicker::getRandomOrder(n);
             const auto solution = identity(static_cast<std::size_t>(n));
             ASSERT_TRUE(
                 std::is_permutation(order.begin(), order.end(), solution.begin(), solution.end()));
@@ -252,7 +251,7 @@ TEST_F(PuzzlePickerTest, StartingArrangementsStandHalfTheBandInSingleMovesFromTh
     // Three marchers: each of the four arrangements one move away, never the reversed one.
     std::set<std::vector<std::int32_t>> seen;
     for (int draw = 0; draw < 100; ++draw) {
-        seen.insert(game::PuzzleDraw::getRandomOrder(3, ArrayUtils::sharedRandom()));
+        seen.insert(PuzzlePicker::getRandomOrder(3));
     }
     EXPECT_EQ(seen,
               (std::set<std::vector<std::int32_t>>{{0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}}));
@@ -279,7 +278,7 @@ TEST_F(PuzzlePickerTest, SixMarchersAreRedrawnUntilTheirCluesAreAllowedAndSevenA
     // Seven marchers take the first draw, whatever it holds.
     const std::vector<GeneratorResults> claimsBoth = {
         flagged(fixturePuzzles().at({7, 6})[0], true, true)};
-    source->files[game::PuzzleDraw::bankId(7, 6)] = bankBytes(claimsBoth);
+    source->files[PuzzlePicker::bankId(7, 6)] = bankBytes(claimsBoth);
     PuzzlePicker::cachePuzzles();
     traces.clear();
     pickOnDay(49);
@@ -289,7 +288,7 @@ TEST_F(PuzzlePickerTest, SixMarchersAreRedrawnUntilTheirCluesAreAllowedAndSevenA
 
 TEST_F(PuzzlePickerTest, ASixMarcherBankWithNoFittingPuzzleGivesItsLastDraw) {
     const auto& clean = fixturePuzzles().at({6, 5});
-    source->files[game::PuzzleDraw::bankId(6, 5)] =
+    source->files[PuzzlePicker::bankId(6, 5)] =
         bankBytes({flagged(clean[0], true, true), flagged(clean[1], true, true)});
     PuzzlePicker::cachePuzzles();
     startRun(PuzzlePicker::MODE_HARD);
@@ -339,7 +338,7 @@ TEST_F(PuzzlePickerTest, ABankThatDidNotLoadIsReplacedByTheNearestOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string id = game::PuzzleDraw::bankId(c.bank.first, c.bank.second);
+        const std::string id = PuzzlePicker::bankId(c.bank.first, c.bank.second);
         const std::vector<std::uint8_t> kept = source->files.at(id);
         if (c.bytes) {
             source->files[id] = *c.bytes;
@@ -358,7 +357,7 @@ TEST_F(PuzzlePickerTest, ABankThatDidNotLoadIsReplacedByTheNearestOne) {
         EXPECT_NE(std::find(nearest.begin(), nearest.end(), PuzzlePicker::results()),
                   nearest.end());
         EXPECT_TRUE(traced("drawing from \"" +
-                           game::PuzzleDraw::bankId(c.drawnFrom.first, c.drawnFrom.second) + "\""));
+                           PuzzlePicker::bankId(c.drawnFrom.first, c.drawnFrom.second) + "\""));
         EXPECT_EQ(PuzzlePicker::animalsNum(), c.drawnFrom.first) << "the band matches the puzzle";
         EXPECT_EQ(PuzzlePicker::order()->size(), static_cast<std::size_t>(c.drawnFrom.first));
         source->files[id] = kept;
@@ -376,7 +375,7 @@ TEST_F(PuzzlePickerTest, WithNoBankAtAllTheLargestGeneratedPuzzleIsPlayed) {
     EXPECT_EQ(PuzzlePicker::order()->size(), 5u);
     EXPECT_TRUE(traced("no puzzle bank loaded; generating a puzzle of 5 marchers and 5 clues"));
     // Back to the banks' sizes once they are there: the band grows again.
-    source->files[game::PuzzleDraw::bankId(8, 8)] = bankBytes(fixturePuzzles().at({8, 8}));
+    source->files[PuzzlePicker::bankId(8, 8)] = bankBytes(fixturePuzzles().at({8, 8}));
     PuzzlePicker::cachePuzzles();
     pickOnDay(61);
     EXPECT_EQ(PuzzlePicker::animalsNum(), 8);
@@ -410,7 +409,7 @@ TEST_F(PuzzlePickerTest, EveryDayOfBothModesGetsAPlayablePuzzle) {
 
 TEST_F(PuzzlePickerTest, TheShippedBanksLoadAndServeEveryBankDayAsTheyAre) {
     const std::filesystem::path assets(MB_ASSETS_DIR);
-    if (!std::filesystem::exists(assets / "puz" / game::PuzzleDraw::bankId(6, 5))) {
+    if (!std::filesystem::exists(assets / "puz" / PuzzlePicker::bankId(6, 5))) {
         GTEST_SKIP() << "the puzzle banks are not packaged in " << assets;
     }
     platform::files::AppFolders::setApplicationFolder(assets.parent_path());
