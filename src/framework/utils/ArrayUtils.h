@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -17,13 +18,24 @@ namespace framework {
 ///
 /// An order for n elements is a permutation of 0 to n - 1; entry i names the
 /// source position of the element that goes to position i. Random indices are
-/// the integer part of the shared random real times the list length. Result
+/// the integer part of a random real times the list length; the reals come
+/// from the shared random source unless the caller gives its own. Result
 /// lists hold copies of the input's elements, so lists of pointers keep
 /// pointing at the same objects.
 class ArrayUtils {
 public:
     using Order = std::vector<std::int32_t>;
+    /// Gives uniform reals r with 0 <= r < 1.
+    using RandomSource = std::function<double()>;
     static constexpr std::int32_t TOO_MANY_MOVES = 2147483647;
+
+    /// The shared random source of the platform.
+    static const RandomSource& sharedRandom() {
+        static const RandomSource shared = [] {
+            return platform::Random::shared().next();
+        };
+        return shared;
+    }
 
     /// Prepares the order tables for up to MAX_CACHED_ELEMENTS elements.
     static void init();
@@ -32,14 +44,15 @@ public:
         if (list.empty()) {
             return std::nullopt;
         }
-        return list[randomIndex(list.size())];
+        return list[randomIndex(list.size(), sharedRandom())];
     }
 
     template <typename T> static std::optional<T> removeRandomElement(std::vector<T>& list) {
         if (list.empty()) {
             return std::nullopt;
         }
-        const auto at = list.begin() + static_cast<std::ptrdiff_t>(randomIndex(list.size()));
+        const auto at =
+            list.begin() + static_cast<std::ptrdiff_t>(randomIndex(list.size(), sharedRandom()));
         T element = std::move(*at);
         list.erase(at);
         return element;
@@ -47,11 +60,13 @@ public:
 
     /// The list's elements in a random order: indices are drawn until each has
     /// come once, and the result is filled from the last drawn to the first.
-    template <typename T> static std::vector<T> getRandomisedOrder(const std::vector<T>& list) {
+    template <typename T>
+    static std::vector<T> getRandomisedOrder(const std::vector<T>& list,
+                                             const RandomSource& random = sharedRandom()) {
         std::vector<std::size_t> drawn;
         std::vector<bool> seen(list.size(), false);
         while (drawn.size() < list.size()) {
-            const std::size_t index = randomIndex(list.size());
+            const std::size_t index = randomIndex(list.size(), random);
             if (!seen[index]) {
                 seen[index] = true;
                 drawn.push_back(index);
@@ -70,7 +85,8 @@ public:
     /// distinct. A list of fewer than two elements cannot move and is returned
     /// as it is.
     template <typename T>
-    static std::vector<T> moveElementsRandomly(const std::vector<T>& list, int moves) {
+    static std::vector<T> moveElementsRandomly(const std::vector<T>& list, int moves,
+                                               const RandomSource& random = sharedRandom()) {
         std::vector<T> result = list;
         if (result.size() < 2) {
             return result;
@@ -78,7 +94,7 @@ public:
         std::vector<T> pool;
         for (int move = 0; move < moves; ++move) {
             if (pool.empty()) {
-                pool = getRandomisedOrder(result);
+                pool = getRandomisedOrder(result, random);
             }
             T element = std::move(pool.back());
             pool.pop_back();
@@ -86,7 +102,7 @@ public:
                 std::find(result.begin(), result.end(), element) - result.begin());
             std::size_t to = from;
             while (to == from) {
-                to = randomIndex(result.size());
+                to = randomIndex(result.size(), random);
             }
             moveElement(result, from, to);
         }
@@ -162,9 +178,8 @@ private:
     /// The keys of the orders reached so far.
     using Memo = std::unordered_set<std::int32_t>;
 
-    static std::size_t randomIndex(std::size_t length) {
-        return static_cast<std::size_t>(platform::Random::shared().next() *
-                                        static_cast<double>(length));
+    static std::size_t randomIndex(std::size_t length, const RandomSource& random) {
+        return static_cast<std::size_t>(random() * static_cast<double>(length));
     }
 
     /// Takes the element at `from` out and inserts it so that it ends at `to`.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/game/GameData.h"
+#include "game/game/PuzzleDraw.h"
 #include "game/logic/GeneratorResults.h"
-#include "game/logic/MarcherGenerator.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,23 +25,22 @@ namespace game {
 /// of these is reported with a trace line. When a replacement has another
 /// size than the level, the level takes the puzzle's size, so that the band
 /// and the next day's added flags match what the player sees.
+///
+/// A pick is a PuzzleDraw made from the run state, run, and taken back:
+/// `pickNextPuzzle` does all three at once with the shared random source;
+/// PuzzlePickJob runs the draw on a worker.
 class PuzzlePicker {
 public:
     static constexpr std::int32_t MODE_NONE = GameData::MODE_NONE;
     static constexpr std::int32_t MODE_NORMAL = GameData::MODE_NORMAL;
     static constexpr std::int32_t MODE_HARD = GameData::MODE_HARD;
 
-    using Puzzle = std::shared_ptr<logic::GeneratorResults>;
+    using Puzzle = PuzzleDraw::Puzzle;
     using Arrangement = std::shared_ptr<std::vector<std::int32_t>>;
-    /// The puzzles of one bank; empty when the bank did not load.
-    using Bank = std::vector<Puzzle>;
+    using Bank = PuzzleDraw::Bank;
 
     /// Attempts of the generator for each request.
     static constexpr std::int32_t GENERATOR_ATTEMPTS = 10000;
-    /// Draws from a six-marcher bank before the last draw is taken as it is.
-    static constexpr int MAX_BANK_DRAWS = 1000;
-    /// Levels of this many marchers and more come from the banks.
-    static constexpr std::int32_t FIRST_BANK_MARCHERS = 6;
 
     /// Reads the six banks again, checking each: a bank that is missing,
     /// empty or holds anything but playable puzzles of its size is left out.
@@ -50,6 +48,12 @@ public:
     /// Sets the level from the run state, draws a puzzle and an arrangement,
     /// and stores both (the same objects) as the run's current ones.
     static void pickNextPuzzle();
+    /// The pick for the run's day and mode as they stand, to run anywhere.
+    static PuzzleDraw nextDraw();
+    /// Makes a pick run from `nextDraw` the run's: sets the level, writes
+    /// what the pick reported, and stores its puzzle and arrangement as
+    /// `pickNextPuzzle` does.
+    static void takePick(PuzzleDraw::Result pick);
     /// Sets the level from the run state and takes its puzzle and arrangement.
     static void continuePuzzle();
     /// Forgets the level, so that the next level setting raises no added flag.
@@ -65,10 +69,11 @@ public:
     /// or did not load.
     static const Bank& bank(std::int32_t marchers, std::int32_t clues);
     /// The asset id of a bank: "puzzles6-5.puz".
-    static std::string bankId(std::int32_t marchers, std::int32_t clues);
+    static std::string bankId(std::int32_t marchers, std::int32_t clues) {
+        return PuzzleDraw::bankId(marchers, clues);
+    }
 
-    /// The ids 0 to n - 1 changed by random single moves until they stand
-    /// exactly int(n / 2) moves from that solution.
+    /// A starting arrangement of n marchers drawn from the shared random source.
     static std::vector<std::int32_t> getRandomOrder(std::int32_t n);
 
     /// Lowers the generator's attempts, so that tests need not wait for ten
@@ -78,27 +83,13 @@ public:
     static void reset();
 
 private:
-    static constexpr std::int32_t MAX_MARCHERS = 8;
-    static constexpr std::int32_t MAX_CLUES = 8;
-    /// The largest level that the generator serves when no bank loaded.
-    static constexpr std::int32_t MAX_GENERATED_MARCHERS = 5;
-    static constexpr std::int32_t MAX_GENERATED_CLUES = 5;
-
+    /// The level and chances of the run's day and mode, from the current level.
+    static PuzzleDraw::Level levelFromRun();
     static void setLevelFromRun();
     static void setLevel(std::int32_t marchers, std::int32_t clues);
     static void matchLevelTo(const logic::GeneratorResults& puzzle);
 
-    static Puzzle drawPuzzle(bool allowInverted, bool allowFarEnds);
-    static Puzzle generate(std::int32_t marchers, std::int32_t clues, bool allowInverted,
-                           bool allowFarEnds);
-    static Puzzle drawFromNearestBank(std::int32_t marchers, std::int32_t clues, bool allowInverted,
-                                      bool allowFarEnds);
-    static Puzzle drawFromBank(const Bank& bank, std::int32_t marchers, std::int32_t clues,
-                               bool allowInverted, bool allowFarEnds);
     static Bank readBank(std::int32_t marchers, std::int32_t clues);
-
-    static double random();
-    static logic::MarcherGenerator& generator();
 
     static std::int32_t _animalsNum;
     static std::int32_t _cluesNum;
@@ -106,8 +97,8 @@ private:
     static double _chanceOfRejectingInverseRules;
     static Puzzle _results;
     static Arrangement _order;
-    /// Banks by marcher count, then clue count.
-    static std::array<std::array<Bank, MAX_CLUES + 1>, MAX_MARCHERS + 1> _puzzleCache;
+    /// Replaced whole by every caching, so that a draw keeps the banks it was made with.
+    static std::shared_ptr<const PuzzleDraw::Banks> _puzzleCache;
     static bool _addedAnimal;
     static bool _addedClue;
     static std::int32_t _generatorAttempts;

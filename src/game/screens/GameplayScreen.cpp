@@ -14,6 +14,7 @@
 #include "game/game/FlagFlap.h"
 #include "game/game/GameData.h"
 #include "game/game/KineDrag.h"
+#include "game/game/PuzzlePickJob.h"
 #include "game/game/PuzzlePicker.h"
 #include "game/screens/ClueFeed.h"
 #include "game/screens/MarchingBand.h"
@@ -172,30 +173,16 @@ void GameplayScreen::enterStart(framework::AbstractScreen* oldScreen) {
 
     playMusic(QVMusic::LOOP);
     _firstLoad = true;
-    const std::int32_t mode = GameData::currentMode.value();
-    if (mode == GameData::MODE_NONE) {
-        PuzzlePicker::pickNextPuzzle();
-        showPuzzle(true);
-        setPage(PAGE_TITLE);
-    } else {
-        _countingDown = false;
-        if (GameData::currentPuzzle) {
-            PuzzlePicker::continuePuzzle();
-        } else {
-            PuzzlePicker::pickNextPuzzle();
+    _nextPick = std::make_unique<PuzzlePickJob>();
+    if (GameData::currentMode.value() != GameData::MODE_NONE && !GameData::currentPuzzle) {
+        // A run left between two days: the screen shows once its pick is there.
+        graphic.visible = false;
+        _nextPick->whenPicked([this] {
             GameData::save();
-        }
-        showPuzzle(true);
-        setPage(PAGE_GAME);
-        walkOn(false);
-    }
-
-    for (platform::gpu::DisplayObject* layer :
-         {static_cast<platform::gpu::DisplayObject*>(&_backgroundKinePlayer->graphic()),
-          static_cast<platform::gpu::DisplayObject*>(&_band->player().graphic()),
-          static_cast<platform::gpu::DisplayObject*>(&_kinePlayer->graphic())}) {
-        layer->alpha = 0;
-        Tweener::to(this, {layer->alpha, 1, FADE_SECONDS});
+            showFirstPage();
+        });
+    } else {
+        showFirstPage();
     }
     if (_onBack != nullptr) {
         _onBack->add(platform::ListenerKey(this), [this] { handleBack(); });
@@ -204,8 +191,31 @@ void GameplayScreen::enterStart(framework::AbstractScreen* oldScreen) {
     requestLogin();
 }
 
+void GameplayScreen::showFirstPage() {
+    if (GameData::currentMode.value() == GameData::MODE_NONE) {
+        PuzzlePicker::pickNextPuzzle();
+        showPuzzle(true);
+        setPage(PAGE_TITLE);
+    } else {
+        _countingDown = false;
+        PuzzlePicker::continuePuzzle();
+        showPuzzle(true);
+        setPage(PAGE_GAME);
+        walkOn(false);
+    }
+    graphic.visible = true;
+    for (platform::gpu::DisplayObject* layer :
+         {static_cast<platform::gpu::DisplayObject*>(&_backgroundKinePlayer->graphic()),
+          static_cast<platform::gpu::DisplayObject*>(&_band->player().graphic()),
+          static_cast<platform::gpu::DisplayObject*>(&_kinePlayer->graphic())}) {
+        layer->alpha = 0;
+        Tweener::to(this, {layer->alpha, 1, FADE_SECONDS});
+    }
+}
+
 void GameplayScreen::exitFinish(framework::AbstractScreen* newScreen) {
     Tweener::killTweensOf(this);
+    _nextPick.reset();
     _feed.reset();
     _overlays.reset();
     _tutorial.reset();
@@ -736,9 +746,11 @@ void GameplayScreen::walkOn(bool thenTitle) {
 }
 
 void GameplayScreen::startNextPuzzle() {
-    PuzzlePicker::pickNextPuzzle();
-    GameData::save();
-    showPuzzle(false);
+    // The band stays off-stage until the pick started at the march is there.
+    _nextPick->whenPicked([this] {
+        GameData::save();
+        showPuzzle(false);
+    });
 }
 
 void GameplayScreen::playAgain() {
@@ -780,6 +792,7 @@ void GameplayScreen::march() {
         GameData::currentPuzzle = nullptr;
         GameData::currentOrder = nullptr;
         GameData::save();
+        _nextPick->start();
         setPage(PAGE_SUCCESS);
     } else {
         _failureReason = REASON_WRONG_ORDER;

@@ -20,6 +20,7 @@ class ClueFeed;
 class FlagFlap;
 class MarchingBand;
 class Overlays;
+class PuzzlePickJob;
 class Tutorial;
 
 /// The game's only screen. The eight root frames of its animation are the
@@ -105,6 +106,8 @@ private:
     void tutorialNext(std::int32_t step);
 
     // The run.
+    /// The title, or the game page of a resumed run whose puzzle is there.
+    void showFirstPage();
     void showPuzzle(bool firstInRun = false);
     void onMoveMade();
     void walkOn(bool thenTitle);
@@ -141,6 +144,8 @@ private:
     std::shared_ptr<FlagFlap> _flagFlap;
     std::unique_ptr<ClueFeed> _feed;
     std::unique_ptr<Overlays> _overlays;
+    /// The next day's pick, off the frame.
+    std::unique_ptr<PuzzlePickJob> _nextPick;
     bool _firstLoad = false;
     bool _hasShownNewPuzzlePiece = false;
 

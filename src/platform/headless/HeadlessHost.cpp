@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include "platform/gameinput/GameInput.h"
+#include "platform/jobs/RunningJobs.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweener.h"
 
@@ -93,6 +94,9 @@ void HeadlessHost::quit() {
 }
 
 bool HeadlessHost::turn() {
+    if (_waitsForJobs) {
+        jobs::RunningJobs::waitUntilNone();
+    }
     const std::vector<HostEvent> events = std::move(_pending);
     _pending.clear();
     return _loop.turn(events);

@@ -20,6 +20,11 @@ namespace platform {
 /// transform of the classic stage's first child (the app's root sprite); the
 /// `...Pixels` forms take stage pixels. Game controllers are supported while
 /// the host lives.
+///
+/// Each turn first waits for every running background job (RunningJobs), so
+/// that work a job does between two turns costs no time of the manual clock
+/// and its result comes on the next turn on any machine. A benchmark that
+/// times frames as the desktop host runs them turns this off.
 class HeadlessHost {
 public:
     /// Records every draw with a RecordingRenderer.
@@ -65,6 +70,7 @@ public:
 
     /// One turn of the loop at the current time; returns false once the app quit.
     bool turn();
+    void setWaitsForJobs(bool waits) { _waitsForJobs = waits; }
     /// Advances the clock by `ms` in frames of at most 16 ms, one turn each.
     void advance(std::int64_t ms);
 
@@ -77,6 +83,7 @@ private:
     gpu::RecordingRenderer _recorder;
     FrameLoop _loop;
     std::vector<HostEvent> _pending;
+    bool _waitsForJobs = true;
 };
 
 } // namespace platform

@@ -195,6 +195,103 @@ TEST_F(GameDataTest, TheSlotHoldsElevenValuesThatAPlainAmf3ReaderUnderstands) {
     EXPECT_EQ(values[10], "[0]");
 }
 
+TEST_F(GameDataTest, TheSlotHoldsExactlyTheseBytes) {
+    GameData::clearPuzzle();
+    GameData::currentScore.setValue(12);
+    GameData::currentMoves.setValue(3);
+    GameData::currentWhistles.setValue(0);
+    GameData::currentTime.setValue(45000);
+    GameData::currentMode.setValue(GameData::MODE_HARD);
+    GameData::bestScore.setValue(17);
+    GameData::bestScoreHard.setValue(9);
+    GameData::gamesPlayed.setValue(5);
+    GameData::mute.setValue(1);
+    std::vector<Rule> rules = {Rule(2, false, 0, 2, 6, 25, true, false),
+                               Rule(6, true, 0, -1, 12, -1, true, false)};
+    rules[0].matchingSolutions = 3;
+    GameData::currentPuzzle = std::make_shared<GeneratorResults>(
+        std::move(rules),
+        std::vector<Element>{Element({6, 17, 24, 30, 32, 35}), Element({7, 16, 24, 29, 31, 36}),
+                             Element({12, 20, 27, 29, 31, 36})});
+    GameData::currentOrder =
+        std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{2, 0, 1});
+    GameData::save();
+
+    std::vector<std::uint8_t> expected;
+    const auto bytes = [&expected](std::initializer_list<std::uint8_t> list) {
+        expected.insert(expected.end(), list);
+    };
+    const auto text = [&expected](std::string_view ascii) {
+        expected.insert(expected.end(), ascii.begin(), ascii.end());
+    };
+    // Nine CryptInt objects, each alone: object, sealed traits of one member,
+    // the alias, "value", an integer.
+    const auto cryptInt = [&](std::initializer_list<std::uint8_t> integer) {
+        bytes({0x0A, 0x13, 0x33});
+        text("com.zarrow.utils.CryptInt");
+        bytes({0x0B});
+        text("value");
+        bytes({0x04});
+        bytes(integer);
+    };
+    cryptInt({0x0C});             // day 12
+    cryptInt({0x03});             // moves 3
+    cryptInt({0x00});             // whistles 0
+    cryptInt({0x82, 0xDF, 0x48}); // clock 45000 ms
+    cryptInt({0x02});             // mode 2
+    cryptInt({0x11});             // best normal day 17
+    cryptInt({0x09});             // best hard day 9
+    cryptInt({0x05});             // runs 5
+    cryptInt({0x01});             // mute 1
+    // The puzzle: four sealed members.
+    bytes({0x0A, 0x43, 0x4B});
+    text("com.pelmora.qv.logic.GeneratorResults");
+    bytes({0x0F});
+    text("ruleSet");
+    bytes({0x1D});
+    text("hasInverseRule");
+    bytes({0x27});
+    text("hasFarLeftRightRule");
+    bytes({0x15});
+    text("elementSet");
+    // ruleSet: an array of two; the first rule brings its ten members.
+    bytes({0x09, 0x05, 0x01, 0x0A, 0x81, 0x23, 0x33});
+    text("com.pelmora.qv.logic.Rule");
+    for (const char* name : {"valB", "valA", "ruleType", "propB", "propA", "next",
+                             "matchingSolutions", "isUniqueB", "isUniqueA", "inverted"}) {
+        const std::string_view member(name);
+        bytes({static_cast<std::uint8_t>(member.size() * 2 + 1)});
+        text(member);
+    }
+    bytes({0x04, 0x19, 0x04, 0x06, 0x04, 0x02, 0x04, 0x02, 0x04, 0x00, // 25, 6, 2, 2, 0
+           0x01, 0x04, 0x03, 0x02, 0x03, 0x02});                       // null, 3, no, yes, no
+    // The second rule refers to the rule traits: -1 is a 29-bit integer.
+    bytes({0x0A, 0x05, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x0C, 0x04, 0x06, // -1, 12, 6
+           0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00,                         // -1, 0
+           0x01, 0x04, 0x00, 0x02, 0x03, 0x03}); // null, 0, no, yes, yes
+    bytes({0x03, 0x03});                         // hasInverseRule, hasFarLeftRightRule
+    // elementSet: three marchers; each a vector of six ints, big-endian.
+    bytes({0x09, 0x07, 0x01, 0x0A, 0x13, 0x39});
+    text("com.pelmora.qv.logic.Element");
+    bytes({0x15});
+    text("properties");
+    const auto properties = [&](std::initializer_list<std::uint8_t> values) {
+        bytes({0x0D, 0x0D, 0x00});
+        for (const std::uint8_t value : values) {
+            bytes({0x00, 0x00, 0x00, value});
+        }
+    };
+    properties({6, 17, 24, 30, 32, 35});
+    bytes({0x0A, 0x09}); // the element traits again
+    properties({7, 16, 24, 29, 31, 36});
+    bytes({0x0A, 0x09});
+    properties({12, 20, 27, 29, 31, 36});
+    // The arrangement: an array of three integers.
+    bytes({0x09, 0x07, 0x01, 0x04, 0x02, 0x04, 0x00, 0x04, 0x01});
+
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->data(), expected);
+}
+
 TEST_F(GameDataTest, SavingWithoutAPuzzleEndsWithTwoNulls) {
     startHardRun();
     GameData::currentPuzzle = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/utils/ArrayUtils.h"
 #include "game/game/GameData.h"
 #include "game/game/PuzzleCheck.h"
+#include "game/game/PuzzleDraw.h"
 #include "game/logic/ByteWriter.h"
 #include "game/logic/MarcherGenerator.h"
 #include "game/logic/OrderSet.h"
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -423,6 +426,87 @@ TEST_F(PuzzlePickerTest, TheShippedBanksLoadAndServeEveryBankDayAsTheyAre) {
     }
     EXPECT_EQ(traces, std::vector<std::string>(traces.size(), "Pick next puzzle"))
         << "no bank is missing, damaged or short of puzzles that fit";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PuzzlePickerTest, TheChancesOfLeavingCluesOutFollowTheDayAndTheMode) {
+    struct Case {
+        std::int32_t mode;
+        std::int32_t day;
+        double farEnds;  // chance of leaving far-end clues out
+        double inverted; // chance of leaving inverted clues out
+    };
+    const Case cases[] = {
+        {PuzzlePicker::MODE_NORMAL, 1, 1.0 / 60, 29.0 / 30},
+        {PuzzlePicker::MODE_NORMAL, 14, 14.0 / 60, 16.0 / 30},
+        {PuzzlePicker::MODE_NORMAL, 30, 0.5, 0},
+        {PuzzlePicker::MODE_NORMAL, 45, 0.75, 0},
+        {PuzzlePicker::MODE_NORMAL, 54, 0.9, 0},
+        {PuzzlePicker::MODE_NORMAL, 80, 0.9, 0},
+        {PuzzlePicker::MODE_NONE, 1, 1.0 / 60, 29.0 / 30},
+        {PuzzlePicker::MODE_HARD, 1, 0.6, 0.4},
+        {PuzzlePicker::MODE_HARD, 3, 0.8, 0.2},
+        {PuzzlePicker::MODE_HARD, 4, 0.9, 0.1},
+        {PuzzlePicker::MODE_HARD, 5, 0.9, 0},
+        {PuzzlePicker::MODE_HARD, 40, 0.9, 0},
+    };
+    for (const Case& c : cases) {
+        startRun(c.mode);
+        GameData::currentScore.setValue(c.day);
+        const game::PuzzleDraw::Level level = PuzzlePicker::nextDraw().level();
+        EXPECT_DOUBLE_EQ(level.chanceOfRejectingFrontBack, c.farEnds)
+            << "mode " << c.mode << ", day " << c.day;
+        EXPECT_DOUBLE_EQ(level.chanceOfRejectingInverseRules, c.inverted)
+            << "mode " << c.mode << ", day " << c.day;
+    }
+}
+
+/// The given reals first, then a stream of that seed.
+game::logic::RandomSource scripted(std::vector<double> first, std::uint64_t seed = 3) {
+    auto rest = std::make_shared<platform::Random>(seed);
+    auto next = std::make_shared<std::size_t>(0);
+    return [first = std::move(first), rest, next] {
+        return *next < first.size() ? first[(*next)++] : rest->next();
+    };
+}
+
+TEST_F(PuzzlePickerTest, TheFirstDrawDecidesInvertedCluesAndTheSecondFarEndClues) {
+    // A six-marcher bank of a puzzle with an inverted clue, one with a far-end
+    // clue and a plain one; draws of 0, 0.4 and 0.9 pick them in that order.
+    const GeneratorResults& plain = fixturePuzzles().at({6, 5})[0];
+    auto banks = std::make_shared<game::PuzzleDraw::Banks>();
+    for (const GeneratorResults& puzzle :
+         {flagged(plain, true, false), flagged(plain, false, true), plain}) {
+        banks->at(6).at(5).push_back(std::make_shared<GeneratorResults>(puzzle));
+    }
+    const game::PuzzleDraw::Bank& bank = banks->at(6).at(5);
+    const game::PuzzleDraw draw({6, 5, 0.5, 0.5}, banks, 200);
+    struct Case {
+        double first;
+        double second;
+        std::size_t drawn;
+    };
+    const Case cases[] = {
+        {0.9, 0.1, 0}, // inverted allowed, far ends not: the first puzzle fits
+        {0.1, 0.9, 1}, // far ends allowed, inverted not: redrawn to the second
+        {0.9, 0.9, 0}, {0.1, 0.1, 2},
+        {0.5, 0.9, 1}, // a draw equal to the chance leaves the kind out
+    };
+    for (const Case& c : cases) {
+        const auto result = draw.run(scripted({c.first, c.second, 0, 0.4, 0.9}));
+        EXPECT_EQ(result.puzzle, bank[c.drawn]) << c.first << ", " << c.second;
+    }
+    // Generated levels get the same permissions.
+    const game::PuzzleDraw small({4, 3, 0.5, 0.5}, nullptr, 200);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const auto result = small.run(scripted({0.1, 0.1}, seed));
+        ASSERT_TRUE(result.puzzle);
+        EXPECT_FALSE(result.puzzle->hasInverseRule);
+        EXPECT_FALSE(result.puzzle->hasFarLeftRightRule);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "BankVerifier.h"
 #include "game/logic/ByteWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,25 @@ TEST(ShippedBanksTest, EveryPackagedBankPassesItsCheck) {
         EXPECT_GE(report.plain, spec.minPlain);
         // The build packages the very same bytes.
         EXPECT_EQ(readFile(fs::path(MB_ASSETS_DIR) / "puz" / spec.fileName()), bytes);
+    }
+}
+
+TEST(ShippedBanksTest, TheirFirstPuzzlesAreWhatTheGeneratorMakesFromTheDefaultSeed) {
+    // Any change to the generator's draws, its sort or its limits makes
+    // other puzzles from the same seed.
+    const BankBuilder builder(BankBuilder::DEFAULT_SEED, 1);
+    constexpr std::size_t first = 3;
+    for (const BankSpec& spec : BankBuilder::gameBanks()) {
+        SCOPED_TRACE(spec.fileName());
+        const auto shipped = readFile(fs::path(MB_SOURCE_DIR) / "assets/puz" / spec.fileName());
+        std::vector<GeneratorResults> made;
+        for (std::size_t i = 0; i < first; ++i) {
+            made.push_back(builder.makePuzzle(spec, i));
+        }
+        // Both start with a count; the records follow it.
+        const auto records = bankBytes(made);
+        ASSERT_GE(shipped.size(), records.size());
+        EXPECT_TRUE(std::equal(records.begin() + 4, records.end(), shipped.begin() + 4));
     }
 }
 
