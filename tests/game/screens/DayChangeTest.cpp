@@ -50,7 +50,7 @@ TEST_F(DayChangeTest, ARunLeftBetweenTwoDaysResumesWithANewPuzzleSavedAtOnce) {
     EXPECT_EQ(GameData::currentPuzzle, PuzzlePicker::results());
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
     wait(2000); // the band has walked on
-    EXPECT_TRUE(drag().enabled);
+    EXPECT_TRUE(drag().enabled());
 
     const auto picked = puzzleBytes();
     stop();
