@@ -1,0 +1,177 @@
+// The random player: plays the real game on the headless host with seeded
+// random input and checks the run's invariants after every frame and step.
+//
+//   MONKEY_SECONDS  wall-time budget of the run (default 3)
+//   MONKEY_SEED     the first seed (default 1); each seed plays a fresh install
+//   MONKEY_STEPS    steps per seed (default 1500); when given, only MONKEY_SEED
+//                   is played, for exactly that many steps, whatever the budget
+//
+// A finding names its seed and step; MONKEY_SEED=<seed> MONKEY_STEPS=<step>
+// plays it again.
+
+#include "game/QVConfig.h"
+#include "game/screens/GameplayFixture.h"
+#include "game/screens/MonkeyPlayer.h"
+#include "game/screens/RunInvariants.h"
+#include "platform/files/AppFolders.h"
+#include "platform/random/Random.h"
+#include "platform/store/LocalStore.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::optional<std::int64_t> fromEnvironment(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return std::nullopt;
+    }
+    return std::strtoll(text, nullptr, 10);
+}
+
+/// The seed and step under way, for a report written by a crash or a sanitizer.
+char whereabouts[96] = "";
+
+void printWhereabouts() {
+    const ssize_t written = write(STDERR_FILENO, whereabouts, std::strlen(whereabouts));
+    static_cast<void>(written);
+}
+
+extern "C" void onFatalSignal(int signal) {
+    printWhereabouts();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+class MonkeyTest : public screentest::GameplayFixture {
+protected:
+    MonkeyTest() {
+        if (__sanitizer_set_death_callback != nullptr) {
+            __sanitizer_set_death_callback(printWhereabouts);
+        }
+        std::signal(SIGABRT, onFatalSignal);
+        std::signal(SIGSEGV, onFatalSignal);
+    }
+    ~MonkeyTest() override {
+        std::signal(SIGABRT, SIG_DFL);
+        std::signal(SIGSEGV, SIG_DFL);
+        whereabouts[0] = '\0';
+    }
+
+    /// Game time played by every seed so far, in ms.
+    std::int64_t played = 0;
+
+    /// Plays `seed` on a fresh install for `steps` steps, or until `deadline`.
+    /// Returns false after reporting a finding.
+    bool play(std::uint64_t seed, std::int64_t steps, std::optional<Clock::time_point> deadline) {
+        freshInstall();
+        platform::Random::shared().seed(seed);
+        screentest::RunInvariants invariants;
+        std::string finding;
+        std::optional<screentest::MonkeyPlayer> player;
+        auto restart = [&] {
+            stop();
+            startQuietly(*player);
+            invariants.restarted(player->now());
+        };
+        player.emplace(
+            seed, host, [this]() -> game::GameplayScreen& { return screen(); }, restart,
+            [&] {
+                if (finding.empty()) {
+                    finding = invariants.checkFrame(screen(), player->buttonHeld(), player->now());
+                }
+            });
+        startQuietly(*player);
+        std::deque<std::string> recent;
+        for (std::int64_t step = 1; step <= steps; ++step) {
+            std::snprintf(whereabouts, sizeof whereabouts, "\nmonkey: seed %llu, step %lld\n",
+                          static_cast<unsigned long long>(seed), static_cast<long long>(step));
+            recent.push_back(std::to_string(step) + ": " + player->step());
+            if (recent.size() > 30) {
+                recent.pop_front();
+            }
+            if (finding.empty()) {
+                finding = invariants.checkStoredRun();
+            }
+            if (HasFatalFailure() && finding.empty()) {
+                finding = "the game could not start again";
+            }
+            if (!finding.empty()) {
+                std::ostringstream report;
+                report << "monkey: seed " << seed << ", step " << step << ", " << player->now()
+                       << " ms of game time: " << finding << "\nlast steps:\n";
+                for (const std::string& line : recent) {
+                    report << "  " << line << "\n";
+                }
+                report << "replay: MONKEY_SEED=" << seed << " MONKEY_STEPS=" << step
+                       << " test_game_screens --gtest_filter=MonkeyTest.*";
+                ADD_FAILURE() << report.str();
+                return false;
+            }
+            if (deadline && Clock::now() > *deadline) {
+                break;
+            }
+        }
+        played += player->now();
+        stop();
+        return true;
+    }
+
+private:
+    /// The app started as a player starts it: its links and quit go to the player.
+    void startQuietly(screentest::MonkeyPlayer& player) {
+        start();
+        game::QVConfig::gotoStore = [](const std::string&) {
+        };
+        game::QVConfig::gotoWebsite = [](const std::string&) {
+        };
+        game::QVConfig::quitApp = [&player] {
+            player.quitRequested();
+        };
+    }
+
+    /// No app running and nothing stored.
+    void freshInstall() {
+        stop();
+        const std::filesystem::path storage = platform::files::AppFolders::storageFolder();
+        for (const auto& entry : std::filesystem::directory_iterator(storage)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        platform::LocalStore::reset();
+    }
+};
+
+TEST_F(MonkeyTest, RandomPlayKeepsTheRunSound) {
+    const std::int64_t seconds = fromEnvironment("MONKEY_SECONDS").value_or(3);
+    const std::optional<std::int64_t> replaySteps = fromEnvironment("MONKEY_STEPS");
+    const auto seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED").value_or(1));
+    if (replaySteps) {
+        play(seed, *replaySteps, std::nullopt);
+        return;
+    }
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
+    std::uint64_t last = seed;
+    while (play(last, 1500, deadline) && Clock::now() < deadline) {
+        ++last;
+    }
+    std::printf("monkey: seeds %llu to %llu, %.1f hours of game time\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(last),
+                played / 3.6e6);
+}
+
+} // namespace
