@@ -114,12 +114,19 @@ def make_post(s):
          Use("stickerClip", "inner", x=385, y=-50)],
         [Use(down, x=10), Use(plain(s, "refusesText", "refuses to stand", 24, "#c62828", "start"), x=44),
          Use("stickerClip", "inner", x=385, y=-50)]])
+    # A post reads as one sentence: the poster's name, the sign ("wants to" or
+    # "refuses to stand"), the location words and the subject's words. The
+    # sign carries the negation, so no location says "not". The subject's
+    # words are the same whether one marcher or several hold its value; the
+    # location words carry the article and the number ("the", "every", "any",
+    # "a"), so every subject is a noun without one: a name or "... marcher".
+    #
     # The words name the side the player sees. The clue logic counts positions
     # from its "left", but the band draws position 0 at the largest x, so its
     # "right of" is to the left on screen and its far left is the far right.
-    words = {1: "somewhere to|the left of", 2: "to the left|of all the", 5: "somewhere to|the right of",
-             6: "to the right|of all the", 9: "directly to|the left of", 10: "directly to|the right of",
-             11: "right next to", 12: "between|the two", 13: "not next to", 14: "not next to|any",
+    words = {1: "somewhere to the|left of the", 2: "to the left|of every", 5: "somewhere to the|right of the",
+             6: "to the right|of every", 9: "directly to the|left of the", 10: "directly to the|right of the",
+             11: "next to the", 12: "with, on each|side, a", 13: "next to the", 14: "next to any",
              15: "on the far|right!", 16: "on the far|left!"}
     for unused, same in ((3, 2), (4, 2), (7, 6), (8, 6)):
         words[unused] = words[same]
@@ -127,20 +134,23 @@ def make_post(s):
                                     for f in range(1, 17)])
     subjects = []
     for a, name in zip(ANIMALS, NAMES):
-        subjects.append([Use(f"badge_{a}", scale=0.75), Use(plain(s, f"subj_{a}", f"the {name}", 18), y=56)])
+        subjects.append([Use(f"badge_{a}", scale=0.75), Use(plain(s, f"subj_{a}", name, 18), y=56)])
+    players = {"Drum": "Drummer", "Pompom": "Pompom|waver", "Flag": "Flag|bearer"}
     for n, name in zip(INSTRUMENTS, INSTRUMENT_NAMES):
         badge = icon(s, f"ibadge_{n}", icons.instrument_badge(n))
-        subjects.append([Use(badge, scale=0.85), Use(plain(s, f"subj_{n}", f"the {name}", 18), y=56)])
-    for key, colours, caption in (("yellow", ["#ffd23f"], "yellow ones"), ("green", ["#4caf50"], "green ones"),
-                                  ("bw", ["#262a33", "#ffffff"], "black & white"),
-                                  ("red", ["#e63946"], "red ones"), ("grey", ["#9aa3ad"], "grey ones")):
+        caption = players.get(name, f"{name}|player")
+        subjects.append([Use(badge, scale=0.85), Use(plain(s, f"subj_{n}", caption, 18), y=56)])
+    for key, colours, caption in (("yellow", ["#ffd23f"], "yellow|marcher"), ("green", ["#4caf50"], "green|marcher"),
+                                  ("bw", ["#262a33", "#ffffff"], "black & white|marcher"),
+                                  ("red", ["#e63946"], "red|marcher"), ("grey", ["#9aa3ad"], "grey|marcher")):
         subjects.append([Use(icon(s, f"swatch_{key}", icons.swatch(colours))),
                          Use(plain(s, f"subj_{key}", caption, 18), y=56)])
-    for key, made, caption in (("tail", icons.tail_icon(True), "with a tail"),
-                               ("notail", icons.tail_icon(False), "with no tail"),
-                               ("fur", icons.fur(), "furry ones"), ("feathers", icons.feather(), "feathered"),
-                               ("rough", icons.scales(), "rough skin"), ("teeth", icons.teeth(), "sharp teeth"),
-                               ("beak", icons.beak(), "with a beak")):
+    for key, made, caption in (("tail", icons.tail_icon(True), "marcher|with a tail"),
+                               ("notail", icons.tail_icon(False), "marcher|with no tail"),
+                               ("fur", icons.fur(), "furry|marcher"), ("feathers", icons.feather(), "feathered|marcher"),
+                               ("rough", icons.scales(), "marcher with|rough skin"),
+                               ("teeth", icons.teeth(), "marcher with|sharp teeth"),
+                               ("beak", icons.beak(), "marcher|with a beak")):
         subjects.append([Use(icon(s, f"trait_{key}", made)), Use(plain(s, f"subj_{key}", caption, 18), y=56)])
     assert len(subjects) == 30
     frames_clip(s, "subjectClip", subjects)

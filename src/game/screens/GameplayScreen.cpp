@@ -272,6 +272,7 @@ void GameplayScreen::renderKinePlayers() {
 
 void GameplayScreen::setPage(std::int32_t page) {
     const std::int32_t previous = _currentPage;
+    _previousPage = previous;
     _currentPage = page;
     if (page != PAGE_GAME) {
         // Only the game page takes drags: one under way ends uncounted.
@@ -474,7 +475,9 @@ void GameplayScreen::setUpGame() {
     addArea("switchToHard.okForNow", -310, 165, 620, 130, true);
     _band->setDragEnabled(true);
     testSwitchToHard();
-    _firstLoad = false;
+    // The game page that the screen opens on is set up again when its band
+    // has walked on; both set-ups are that first game page.
+    _firstLoad = _previousPage == 0;
 }
 
 void GameplayScreen::setUpSuccess() {

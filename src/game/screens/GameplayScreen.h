@@ -136,6 +136,8 @@ private:
     platform::Signal<>* _onBack;
 
     std::int32_t _currentPage = 0;
+    /// The page shown before the last switch began; 0 for none.
+    std::int32_t _previousPage = 0;
     bool _switchingPage = false;
     std::unique_ptr<framework::kine::KinePlayer> _backgroundKinePlayer;
     std::unique_ptr<MarchingBand> _band;

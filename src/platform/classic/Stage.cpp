@@ -16,9 +16,9 @@ void Stage::registerCursor(const std::string& name, image::RgbaImage picture, Po
     _customCursors[name] = {std::move(picture), hotspot};
 }
 
-void Stage::dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y) {
+void Stage::dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y, bool lost) {
     setMousePosition(x, y);
-    PointerEvent event(x, y);
+    PointerEvent event(x, y, lost);
     channel.dispatch(event);
 }
 

@@ -74,7 +74,8 @@ public:
     gpu::Stage* gpuStage = nullptr;
 
     /// Host helpers: fill in the stage's state, then dispatch.
-    void dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y);
+    void dispatchPointer(EventChannel<PointerEvent>& channel, double x, double y,
+                         bool lost = false);
     void dispatchResize(int width, int height);
 
 private:

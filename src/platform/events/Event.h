@@ -21,9 +21,12 @@ private:
 
 /// A press, move or release of the pointer (the mouse, or the primary touch).
 struct PointerEvent : Event {
-    PointerEvent(double x, double y) : stageX(x), stageY(y) {}
+    PointerEvent(double x, double y, bool lost = false) : stageX(x), stageY(y), lost(lost) {}
     double stageX;
     double stageY;
+    /// A release the device never reported: the focus or the app went away, or
+    /// the pointer came back with the button already up. Nothing is clicked by it.
+    bool lost;
 };
 
 /// A key press or release, by the platform's key code (see KeyCode).

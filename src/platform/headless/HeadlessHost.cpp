@@ -47,6 +47,15 @@ void HeadlessHost::release(double x, double y) {
     queue(HostEvent::Kind::PointerUp, designToStage({x, y}));
 }
 
+void HeadlessHost::hover(double x, double y) {
+    const Point at = designToStage({x, y});
+    _pending.push_back(HostEvent::hover(at.x, at.y));
+}
+
+void HeadlessHost::loseFocus() {
+    _pending.push_back(HostEvent::of(HostEvent::Kind::FocusLost));
+}
+
 void HeadlessHost::keyDown(unsigned keyCode) {
     _pending.push_back(HostEvent::key(HostEvent::Kind::KeyDown, keyCode));
 }

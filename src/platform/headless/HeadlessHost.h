@@ -42,6 +42,10 @@ public:
     void press(double x, double y);
     void move(double x, double y);
     void release(double x, double y);
+    /// A move with no button held, as a mouse moves after an unseen release.
+    void hover(double x, double y);
+    /// The window loses the input focus.
+    void loseFocus();
     void pressPixels(double x, double y) { queue(HostEvent::Kind::PointerDown, {x, y}); }
     void movePixels(double x, double y) { queue(HostEvent::Kind::PointerMove, {x, y}); }
     void releasePixels(double x, double y) { queue(HostEvent::Kind::PointerUp, {x, y}); }

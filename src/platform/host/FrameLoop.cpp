@@ -36,13 +36,28 @@ void FrameLoop::dispatch(const HostEvent& event) {
     auto& channels = _stage.events;
     switch (event.kind) {
     case Kind::PointerDown:
+        releaseLostPress(_pointerX, _pointerY);
+        _pointerHeld = true;
+        _pointerX = event.x;
+        _pointerY = event.y;
         _stage.dispatchPointer(channels.mouseDown, event.x, event.y);
         break;
     case Kind::PointerMove:
+        if (!event.buttonHeld) {
+            releaseLostPress(event.x, event.y);
+        }
+        _pointerX = event.x;
+        _pointerY = event.y;
         _stage.dispatchPointer(channels.mouseMove, event.x, event.y);
         break;
     case Kind::PointerUp:
+        _pointerHeld = false;
+        _pointerX = event.x;
+        _pointerY = event.y;
         _stage.dispatchPointer(channels.mouseUp, event.x, event.y);
+        break;
+    case Kind::FocusLost:
+        releaseLostPress(_pointerX, _pointerY);
         break;
     case Kind::KeyDown: {
         KeyEvent key(event.keyCode);
@@ -64,6 +79,9 @@ void FrameLoop::dispatch(const HostEvent& event) {
     case Kind::Activate:
     case Kind::Deactivate: {
         const bool active = event.kind == Kind::Activate;
+        if (!active) {
+            releaseLostPress(_pointerX, _pointerY);
+        }
         if (active != _active) {
             _active = active;
             Event change;
@@ -83,6 +101,13 @@ void FrameLoop::dispatch(const HostEvent& event) {
     case Kind::ControllerControl:
         GameInput::setControl(event.device, event.name, event.value);
         break;
+    }
+}
+
+void FrameLoop::releaseLostPress(double x, double y) {
+    if (_pointerHeld) {
+        _pointerHeld = false;
+        _stage.dispatchPointer(_stage.events.mouseUp, x, y, true);
     }
 }
 

@@ -23,6 +23,10 @@ class Stage;
 /// afterwards.
 ///
 /// While the app is deactivated no frame event is sent and nothing is drawn.
+///
+/// Every press is followed by exactly one release: when the device's release
+/// never comes (the focus or the app goes away, the pointer moves with the
+/// button up, or a second press arrives), the loop sends a lost release first.
 class FrameLoop {
 public:
     FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer);
@@ -39,6 +43,8 @@ public:
 
 private:
     void dispatch(const HostEvent& event);
+    /// Ends a press whose release the device did not report, at (x, y).
+    void releaseLostPress(double x, double y);
 
     classic::Stage& _stage;
     gpu::Stage& _gpuStage;
@@ -46,6 +52,9 @@ private:
     ClassicLayerView _classicLayer;
     bool _active = true;
     bool _quit = false;
+    bool _pointerHeld = false;
+    double _pointerX = 0;
+    double _pointerY = 0;
 };
 
 } // namespace platform

@@ -11,6 +11,8 @@ struct HostEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        /// The window lost the input focus: a button held now may be let go unseen.
+        FocusLost,
         KeyDown,
         KeyUp,
         Resize,
@@ -36,8 +38,16 @@ struct HostEvent {
     std::string name = {};
     std::string deviceType = {};
     double value = 0;
+    /// For a pointer move: whether the device reports the primary button held.
+    bool buttonHeld = true;
 
     static HostEvent pointer(Kind kind, double x, double y) { return {kind, x, y}; }
+    /// A pointer move with no button held.
+    static HostEvent hover(double x, double y) {
+        HostEvent event{Kind::PointerMove, x, y};
+        event.buttonHeld = false;
+        return event;
+    }
     static HostEvent key(Kind kind, unsigned keyCode) { return {kind, 0, 0, keyCode}; }
     static HostEvent resize(int width, int height) {
         return {Kind::Resize, 0, 0, 0, width, height};

@@ -130,11 +130,14 @@ std::optional<HostEvent> SdlEventTranslator::translate(const SDL_Event& event) {
         return pointerInWindow(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown
                                                                  : Kind::PointerUp,
                                event.button.x, event.button.y);
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return std::nullopt;
         }
-        return pointerInWindow(Kind::PointerMove, event.motion.x, event.motion.y);
+        HostEvent move = pointerInWindow(Kind::PointerMove, event.motion.x, event.motion.y);
+        move.buttonHeld = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        return move;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -162,6 +165,8 @@ std::optional<HostEvent> SdlEventTranslator::windowEvent(const SDL_WindowEvent& 
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return currentSize();
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return HostEvent::of(Kind::FocusLost);
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         return HostEvent::of(Kind::Deactivate);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundTransform.h"
+
 #include <memory>
 
 namespace platform {
@@ -18,6 +21,9 @@ public:
     /// Mixes up to the present on the game thread, for outputs that have no
     /// thread of their own. Called before every read or change of a voice.
     virtual void catchUp() {}
+    /// Told of every sound that starts playing on the output's mixer.
+    virtual void started(const SoundPtr& /*sound*/, double /*startMs*/, int /*loops*/,
+                         SoundTransform /*transform*/) {}
 };
 
 } // namespace platform

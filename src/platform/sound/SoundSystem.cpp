@@ -42,10 +42,11 @@ PlayingSoundPtr SoundSystem::play(SoundPtr sound, double startMs, int loops,
                                   SoundTransform transform) {
     catchUp();
     State& s = state();
-    auto voice = s.mixer->start(std::move(sound), startMs, loops, transform);
+    auto voice = s.mixer->start(sound, startMs, loops, transform);
     if (!voice) {
         return nullptr;
     }
+    s.output->started(sound, startMs, loops, transform);
     auto playing = std::make_shared<PlayingSound>(s.mixer, std::move(voice), transform);
     s.playing.push_back(playing);
     schedule();

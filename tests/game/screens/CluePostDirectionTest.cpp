@@ -1,9 +1,11 @@
-// The clue posts' words against the band as drawn. The clue logic calls
-// position 0 "the far left", but the band draws position 0 at the largest x,
-// which is the right of the screen; so the location frames must name the side
-// the player sees, not the logic's. Checked with the real game on the host:
-// the solved band's drawn positions, the frame the feed picks for each clue,
-// and that frame's words in the committed scene.
+// The clue posts' words. A post reads as one sentence made of the art's own
+// words: the poster's name, the sign, the location and the subject. Checked
+// with the real game on the host: the frames the feed picks for each clue and
+// those frames' words in the committed scene.
+//
+// The clue logic calls position 0 "the far left", but the band draws position 0
+// at the largest x, which is the right of the screen; so the location frames
+// must name the side the player sees, not the logic's.
 #include "game/screens/GameplayFixture.h"
 
 #include <algorithm>
@@ -24,24 +26,42 @@ const char* sideWord(Side side) {
     return side == Side::Left ? "left" : "right";
 }
 
-/// The words of location frame f ("where<f>" in the gameplay scene), with the
-/// line breaks as spaces.
-std::map<int, std::string> locationWords() {
+/// The words of frame `frame` of the scene's clip `clip`: the texts of its
+/// key in that frame, in drawing order, with the line breaks as spaces.
+std::string sceneWords(const pugi::xml_document& scene, const std::string& clip, int frame) {
+    const auto byId = [&](const char* kind, const std::string& id) {
+        return scene.find_node([&](pugi::xml_node node) {
+            return std::string_view(node.name()) == kind && node.attribute("id").value() == id;
+        });
+    };
+    const pugi::xml_node key = byId("clip", clip).find_node([&](pugi::xml_node node) {
+        return std::string_view(node.name()) == "key" && node.attribute("frame").as_int() == frame;
+    });
+    EXPECT_TRUE(key) << clip << " has no frame " << frame;
+    std::string words;
+    for (const pugi::xml_node use : key.children("use")) {
+        const pugi::xml_node text = byId("text", use.attribute("symbol").value());
+        if (text) {
+            words += (words.empty() ? "" : " ") + std::string(text.attribute("text").value());
+        }
+    }
+    std::replace(words.begin(), words.end(), '|', ' ');
+    return words;
+}
+
+pugi::xml_document gameplayScene() {
     pugi::xml_document scene;
     const std::string file = std::string(MB_SOURCE_DIR) + "/art/gameplayScreen/gameplayScreen.xml";
     EXPECT_TRUE(scene.load_file(file.c_str())) << file;
+    return scene;
+}
+
+/// The words of every location frame.
+std::map<int, std::string> locationWords() {
+    const pugi::xml_document scene = gameplayScene();
     std::map<int, std::string> words;
     for (int f = 1; f <= 16; ++f) {
-        const std::string id = "where" + std::to_string(f);
-        std::string text = scene
-                               .find_node([&](pugi::xml_node node) {
-                                   return std::string_view(node.name()) == "text" &&
-                                          node.attribute("id").value() == id;
-                               })
-                               .attribute("text")
-                               .value();
-        std::replace(text.begin(), text.end(), '|', ' ');
-        words[f] = text;
+        words[f] = sceneWords(scene, "locationClip", f);
     }
     return words;
 }
@@ -152,3 +172,84 @@ TEST_F(CluePostDirectionTest, PluralAndSpareFramesNameTheSideOfTheirBaseFrame) {
 }
 
 } // namespace
+
+namespace {
+
+/// The marchers of the sentence table, solution order. Two are yellow, two
+/// have a tail, two sharp teeth and two fur; every other value is held once.
+const std::vector<Element> WORDED_BAND = {
+    Element({6, 17, 24, 29, 32, 35}),  // duck, trumpet, yellow, tail, beak, feathers
+    Element({7, 16, 25, 30, 31, 36}),  // lion, tuba, green, no tail, sharp teeth, fur
+    Element({12, 20, 24, 29, 31, 36}), // fox, clarinet, yellow, tail, sharp teeth, fur
+};
+
+constexpr std::int32_t DUCK = 6, LION = 7, FOX = 12;
+
+} // namespace
+
+TEST_F(CluePostDirectionTest, EveryClueShapeReadsAsTheSentenceOfWhatItTests) {
+    struct Case {
+        Rule rule;
+        const char* sentence;
+    };
+    // Property, value: animal 0, instrument 1, colour 2, tail 3, mouth 4, skin 5.
+    // Directly-left and directly-right clues with B held by several marchers
+    // are left out: with one A they can never hold (plain) or never fail
+    // (negated), so no puzzle has one.
+    const Case cases[] = {
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 0, FOX, DUCK),
+         "Fox wants to stand somewhere to the left of the Duck"},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 3, FOX, 30),
+         "Fox wants to stand somewhere to the left of the marcher with no tail"},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, false, 0, 2, LION, 24),
+         "Lion wants to stand to the left of every yellow marcher"},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, true, 0, 1, FOX, 16),
+         "Fox wants to stand somewhere to the right of the Tuba player"},
+        {Rule(Rule::A_SOMEWHERE_TO_THE_RIGHT_OF_B, true, 0, 3, LION, 29),
+         "Lion wants to stand to the right of every marcher with a tail"},
+        {Rule(Rule::A_DIRECTLY_TO_THE_RIGHT_OF_B, false, 0, 0, FOX, DUCK),
+         "Fox wants to stand directly to the left of the Duck"},
+        {Rule(Rule::A_DIRECTLY_TO_THE_RIGHT_OF_B, true, 0, 2, FOX, 25),
+         "Fox refuses to stand directly to the left of the green marcher"},
+        {Rule(Rule::A_DIRECTLY_TO_THE_LEFT_OF_B, false, 0, 4, FOX, 32),
+         "Fox wants to stand directly to the right of the marcher with a beak"},
+        {Rule(Rule::A_DIRECTLY_TO_THE_LEFT_OF_B, true, 0, 1, FOX, 17),
+         "Fox refuses to stand directly to the right of the Trumpet player"},
+        {Rule(Rule::A_NEXT_TO_B, false, 0, 0, FOX, LION), "Fox wants to stand next to the Lion"},
+        {Rule(Rule::A_NEXT_TO_B, false, 0, 2, FOX, 25),
+         "Fox wants to stand next to the green marcher"},
+        {Rule(Rule::A_NEXT_TO_B, false, 0, 4, DUCK, 31),
+         "Duck wants to stand with, on each side, a marcher with sharp teeth"},
+        {Rule(Rule::A_NEXT_TO_B, true, 0, 5, FOX, 35),
+         "Fox refuses to stand next to the feathered marcher"},
+        {Rule(Rule::A_NEXT_TO_B, true, 0, 5, DUCK, 36),
+         "Duck refuses to stand next to any furry marcher"},
+        {Rule(Rule::A_ON_FAR_RIGHT, false, 0, -1, FOX, -1), "Fox wants to stand on the far left!"},
+        {Rule(Rule::A_ON_FAR_RIGHT, true, 0, -1, FOX, -1), "Fox refuses to stand on the far left!"},
+        {Rule(Rule::A_ON_FAR_LEFT, false, 0, -1, LION, -1),
+         "Lion wants to stand on the far right!"},
+        {Rule(Rule::A_ON_FAR_LEFT, true, 0, -1, LION, -1),
+         "Lion refuses to stand on the far right!"},
+    };
+    start();
+    playToGamePage();
+    std::vector<Rule> rules;
+    for (const Case& c : cases) {
+        rules.push_back(c.rule);
+    }
+    feed().setPosts(std::make_shared<game::logic::GeneratorResults>(rules, WORDED_BAND));
+    const pugi::xml_document scene = gameplayScene();
+    const auto words = [&](const char* clip, const char* part) {
+        return sceneWords(scene, clip, page().getCurrentFrame(std::string("posts.post1.") + part));
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].rule.prettyPrint());
+        feed().setPostsPos(static_cast<std::int32_t>(i));
+        std::string sentence = words("posterClip", "poster") + " " + words("yesNoClip", "yesNo") +
+                               " " + words("locationClip", "location");
+        if (page().getVisible("posts.post1.subject")) {
+            sentence += " " + words("subjectClip", "subject");
+        }
+        EXPECT_EQ(sentence, cases[i].sentence);
+    }
+}

@@ -1,10 +1,46 @@
 #include "game/screens/GameplayFixture.h"
 
+#include "platform/sound/SoundSystem.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace screentest {
+
+namespace {
+
+/// The built sound files by name ("sfx7"), decoded once.
+const std::map<std::string, platform::SoundPtr>& builtSounds() {
+    static const std::map<std::string, platform::SoundPtr> sounds = [] {
+        std::map<std::string, platform::SoundPtr> byName;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(MB_ASSETS_DIR) / "sounds")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            byName[entry.path().stem().string()] =
+                platform::Sound::decode(bytes.data(), bytes.size());
+        }
+        return byName;
+    }();
+    return sounds;
+}
+
+/// The name of the built sound file that `sound` was decoded from, or "?".
+std::string nameOf(const platform::Sound& sound) {
+    for (const auto& [name, built] : builtSounds()) {
+        if (built->channels() == sound.channels() && built->samples() == sound.samples()) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+} // namespace
 
 GameplayFixture::GameplayFixture() {
     game::PuzzlePicker::setGeneratorAttempts(2000);
@@ -15,6 +51,9 @@ GameplayFixture::~GameplayFixture() {
 }
 
 void GameplayFixture::start() {
+    auto sounds = std::make_unique<platform::RecordingSoundOutput>();
+    _sounds = sounds.get();
+    platform::SoundSystem::useOutput(std::move(sounds));
     _game = std::make_unique<game::QVGame>();
     host.stage().addChild(*_game);
     host.resize(1280, 720); // a restarted app hears its first size too
@@ -40,6 +79,7 @@ void GameplayFixture::stop() {
         host.stage().removeChild(_game.get());
         _game.reset();
     }
+    _sounds = nullptr;
     gametest::resetRunningStatics();
     game::PuzzlePicker::setGeneratorAttempts(2000);
 }
@@ -162,6 +202,19 @@ void GameplayFixture::playToGamePage() {
         }
     }
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME));
+}
+
+std::vector<std::string> GameplayFixture::soundsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& start : _sounds->starts()) {
+        names.push_back(nameOf(*start.sound));
+    }
+    return names;
+}
+
+long GameplayFixture::timesPlayed(const std::string& name) const {
+    const auto names = soundsPlayed();
+    return std::count(names.begin(), names.end(), name);
 }
 
 } // namespace screentest

@@ -11,10 +11,12 @@
 #include "game/screens/MarchingBand.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/signals/Signal.h"
+#include "platform/sound/RecordingSoundOutput.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,15 @@ protected:
     /// From the title to the game page of a normal run (through the tutorial when it shows).
     void playToGamePage();
 
+    /// The sound files started since the start or the last `clearSounds`, in
+    /// order, by name: "sfx7" for effect 7 of QVSfx, "music1" for music 1 of QVMusic.
+    std::vector<std::string> soundsPlayed() const;
+    /// How often `name` is in `soundsPlayed`.
+    long timesPlayed(const std::string& name) const;
+    void clearSounds() { _sounds->clear(); }
+    static std::string sfx(int id) { return "sfx" + std::to_string(id); }
+    static std::string music(int id) { return "music" + std::to_string(id); }
+
     gametest::TestAppFolders folders;
     platform::HeadlessHost host;
     /// What the back key and Escape dispatch.
@@ -79,6 +90,8 @@ protected:
 private:
     std::unique_ptr<game::QVGame> _game;
     GameplayScreen* _screen = nullptr;
+    /// The app's sound output while it runs, owned by the sound system.
+    platform::RecordingSoundOutput* _sounds = nullptr;
 };
 
 } // namespace screentest

@@ -585,3 +585,89 @@ TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWi
     onBack.dispatch();
     EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
 }
+
+TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
+    struct Case {
+        const char* what;
+        std::int32_t day, mode, best;
+        bool solveFirst, offered;
+    };
+    const Case cases[] = {
+        {"day 5 reached", 4, GameData::MODE_NORMAL, 0, true, true},
+        {"day 5 reached with a best below it", 4, GameData::MODE_NORMAL, 4, true, true},
+        {"day 5 reached with a best of 5", 4, GameData::MODE_NORMAL, 5, true, false},
+        {"day 5 of a hard run", 4, GameData::MODE_HARD, 0, true, false},
+        {"day 4 reached", 3, GameData::MODE_NORMAL, 0, true, false},
+        // The screen opens on day 5, and its page is set up again after the walk-on.
+        {"day 5 resumed", 5, GameData::MODE_NORMAL, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::bestScore.setValue(c.best);
+        GameData::currentTime.setValue(600000);
+        resumeRunAt(c.day, c.mode);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000); // the band has walked on
+        if (c.solveFirst) {
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+            viewAllClues();
+            solve();
+            march();
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
+            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+            wait(2500); // the offer follows no timer
+        }
+        EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
+        EXPECT_EQ(screen().showingPopup(), c.offered);
+        stop();
+        GameData::clearPuzzle();
+    }
+}
+
+TEST_F(GameplayScreenTest, ADragEndsWhenItsReleaseIsLost) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::HeadlessHost&, platform::Point)> loseRelease;
+    };
+    const Case cases[] = {
+        {"the pointer comes back with the button up",
+         [](platform::HeadlessHost& h, platform::Point at) {
+             h.hover(at.x + 200, at.y);
+         }},
+        {"the window loses the focus",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.loseFocus();
+         }},
+        {"the app is deactivated",
+         [](platform::HeadlessHost& h, platform::Point) {
+             h.deactivate();
+             h.turn();
+             h.activate();
+         }},
+    };
+    start();
+    playToGamePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto moves = GameData::currentMoves.value();
+        const platform::Point at = holdSlot(0, 1);
+        const auto arranged = *drag().order();
+        c.loseRelease(host, at);
+        wait(100);
+        EXPECT_EQ(drag().draggedPath(), "");
+        EXPECT_FALSE(framework::Audio::sfx()->isPlayingLongAudio()) << "the carried loop";
+        // Let go where it was: the move counts, and the marcher no longer follows the pointer.
+        EXPECT_EQ(GameData::currentMoves.value(), moves + 1);
+        host.hover(at.x - 300, at.y);
+        wait(100);
+        EXPECT_EQ(*drag().order(), arranged);
+    }
+    // A button held when the focus goes is not pressed by it.
+    host.press(465, 285); // the march button
+    wait(32);
+    host.loseFocus();
+    wait(100);
+    EXPECT_FALSE(screen().showingPopup());
+}

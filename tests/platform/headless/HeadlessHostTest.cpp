@@ -8,6 +8,8 @@
 #include "platform/sdl/SdlSoftwareTarget.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,63 @@ TEST(HeadlessHost, PointerPrioritiesStopAndPosition) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"click areas at 50", "input layer", "click areas at 150"}));
     EXPECT_EQ(host.stage().mouseX(), 150);
+}
+
+TEST(HeadlessHost, EveryPressEndsInOneReleaseEvenWhenTheDeviceLosesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(HeadlessHost&)> input;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a release", [](HeadlessHost& h) { h.releasePixels(20, 0); }, {"down 10", "up 20"}},
+        {"a move with the button up",
+         [](HeadlessHost& h) { h.hover(30, 0); },
+         {"down 10", "lost up 30", "move 30"}},
+        {"a move with the button held",
+         [](HeadlessHost& h) { h.movePixels(30, 0); },
+         {"down 10", "move 30"}},
+        {"focus lost", [](HeadlessHost& h) { h.loseFocus(); }, {"down 10", "lost up 10"}},
+        {"deactivated",
+         [](HeadlessHost& h) { h.deactivate(); },
+         {"down 10", "lost up 10", "deactivate"}},
+        {"a second press",
+         [](HeadlessHost& h) { h.pressPixels(40, 0); },
+         {"down 10", "lost up 10", "down 40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessHost host;
+        std::vector<std::string> calls;
+        auto& events = host.stage().events;
+        const auto record = [&](const char* name) {
+            return [&calls, name](PointerEvent& e) {
+                calls.push_back(std::string(e.lost ? "lost " : "") + name + " " +
+                                std::to_string(int(e.stageX)));
+            };
+        };
+        events.mouseDown.add(ListenerKey(&calls, 1), record("down"));
+        events.mouseMove.add(ListenerKey(&calls, 2), record("move"));
+        events.mouseUp.add(ListenerKey(&calls, 3), record("up"));
+        events.deactivate.add(ListenerKey(&calls, 4),
+                              [&](Event&) { calls.push_back("deactivate"); });
+        host.pressPixels(10, 0);
+        host.turn();
+        c.input(host);
+        host.turn();
+        EXPECT_EQ(calls, c.expected);
+        // Each press has its one release, and nothing more comes after it.
+        host.loseFocus();
+        host.hover(50, 0);
+        host.activate();
+        host.turn();
+        const auto count = [&](const std::string& what) {
+            return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+                return call.find(what) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(count("up"), count("down"));
+    }
 }
 
 TEST(HeadlessHost, DesignCoordinatesFollowTheRootSprite) {

@@ -120,6 +120,22 @@ TEST(SdlEventTranslator, NamesTheKeysOfTheKeyTable) {
     }
 }
 
+TEST(SdlEventTranslator, MovesSayWhetherTheButtonIsHeldAndFocusLossIsReported) {
+    sdl::SdlEventTranslator translator(nullptr, nullptr, nullptr);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.state = SDL_BUTTON_LMASK;
+    auto held = translator.translate(motion);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->kind, HostEvent::Kind::PointerMove);
+    EXPECT_TRUE(held->buttonHeld);
+    motion.motion.state = 0;
+    EXPECT_FALSE(translator.translate(motion)->buttonHeld);
+    const auto focus = translator.translate(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->kind, HostEvent::Kind::FocusLost);
+}
+
 TEST(SdlEventTranslator, ControllerButtonsAndAxesByOurNames) {
     sdl::SdlGameControllers controllers;
     sdl::SdlEventTranslator translator(nullptr, nullptr, &controllers);

@@ -1,5 +1,6 @@
 #include "platform/sound/SoundSystem.h"
 
+#include "platform/sound/RecordingSoundOutput.h"
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -139,3 +140,21 @@ TEST_F(SoundSystemTest, AFireAndForgetSoundStaysAliveUntilItEnds) {
 }
 
 } // namespace
+
+TEST_F(SoundSystemTest, ARecordingOutputListsEverySoundStartedAndStillKeepsTime) {
+    auto output = std::make_unique<platform::RecordingSoundOutput>();
+    platform::RecordingSoundOutput& recorder = *output;
+    SoundSystem::useOutput(std::move(output));
+    const auto first = second->play(250, 2, {0.5, -1});
+    second->play();
+    ASSERT_EQ(recorder.starts().size(), 2u);
+    EXPECT_EQ(recorder.starts()[0].sound, second);
+    EXPECT_EQ(recorder.starts()[0].startMs, 250);
+    EXPECT_EQ(recorder.starts()[0].loops, 2);
+    EXPECT_EQ(recorder.starts()[0].transform, (platform::SoundTransform{0.5, -1}));
+    EXPECT_EQ(recorder.starts()[1].loops, 0);
+    wait(500);
+    EXPECT_NEAR(first->position(), 750, 1);
+    recorder.clear();
+    EXPECT_TRUE(recorder.starts().empty());
+}

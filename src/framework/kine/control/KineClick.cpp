@@ -82,7 +82,10 @@ void KineClick::onMove(platform::PointerEvent&) {
     _moved = true;
 }
 
-void KineClick::onRelease(platform::PointerEvent&) {
+void KineClick::onRelease(platform::PointerEvent& event) {
+    if (event.lost) {
+        _pressed = nullptr; // a press the player never let go of clicks nothing
+    }
     _buttonDown = false;
     _justChanged = true;
 }
