@@ -3,8 +3,10 @@
 #include "framework/kine/control/KineClick.h"
 #include "framework/kine/player/KinePlayer.h"
 #include "game/game/KineDrag.h"
+#include "game/screens/ClueFeed.h"
 #include "game/screens/GameplayScreen.h"
 #include "game/screens/MarchingBand.h"
+#include "game/screens/SlotMove.h"
 #include "platform/events/KeyCode.h"
 #include "platform/headless/HeadlessHost.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr std::int64_t FRAME_MS = 16;
 constexpr std::int64_t MAX_FRAME_MS = 100;
 constexpr std::int64_t LONG_WAIT_MS = 3000;
+/// The chances at each step that a careless spell turns keen, and back.
+constexpr double TURN_KEEN = 1.0 / 60;
+constexpr double TURN_CARELESS = 1.0 / 300;
 
 /// The clue feed's swipe zone, in page units.
 constexpr double FEED_LEFT = -600;
@@ -41,25 +46,33 @@ std::string MonkeyPlayer::step() {
     if (_quitRequested) {
         return "the game quit; " + restart();
     }
+    if (chance(_keen ? TURN_CARELESS : TURN_KEEN)) {
+        _keen = !_keen;
+    }
     struct Action {
         double weight;
+        double keenWeight;
         std::string (MonkeyPlayer::*play)();
     };
     static constexpr Action actions[] = {
-        {34, &MonkeyPlayer::tapArea},       {6, &MonkeyPlayer::tapAnywhere},
-        {22, &MonkeyPlayer::dragMarcher},   {10, &MonkeyPlayer::swipeFeed},
-        {5, &MonkeyPlayer::pressBack},      {18, &MonkeyPlayer::waitAWhile},
-        {1, &MonkeyPlayer::goToBackground}, {0.3, &MonkeyPlayer::restart}};
+        {34, 10, &MonkeyPlayer::tapArea},        {6, 2, &MonkeyPlayer::tapAnywhere},
+        {22, 4, &MonkeyPlayer::dragMarcher},     {10, 4, &MonkeyPlayer::swipeFeed},
+        {5, 1, &MonkeyPlayer::pressBack},        {18, 10, &MonkeyPlayer::waitAWhile},
+        {1, 0.5, &MonkeyPlayer::goToBackground}, {0.3, 0.2, &MonkeyPlayer::restart},
+        {3, 60, &MonkeyPlayer::playWell}};
+    const auto weight = [this](const Action& action) {
+        return _keen ? action.keenWeight : action.weight;
+    };
     double total = 0;
     for (const Action& action : actions) {
-        total += action.weight;
+        total += weight(action);
     }
     double r = uniform(0, total);
     for (const Action& action : actions) {
-        if (r < action.weight) {
+        if (r < weight(action)) {
             return (this->*action.play)();
         }
-        r -= action.weight;
+        r -= weight(action);
     }
     return waitAWhile();
 }
@@ -99,6 +112,70 @@ std::string MonkeyPlayer::tapArea() {
     return done;
 }
 
+std::string MonkeyPlayer::playWell() {
+    game::GameplayScreen& screen = _screen();
+    game::MarchingBand* band = screen.band();
+    const game::KineDrag* drag = band != nullptr ? band->drag() : nullptr;
+    if (screen.currentPage() != game::GameplayScreen::PAGE_GAME || drag == nullptr ||
+        !drag->order()) {
+        return tapArea();
+    }
+    if (!screen.clueFeed()->allViewed()) {
+        return tapPath("arrowRightBtn");
+    }
+    const std::optional<SlotMove> next = SlotMove::next(*drag->order());
+    if (!next) {
+        return tapPath("marchBtn");
+    }
+    const std::optional<Point> from = slotPoint(next->from);
+    const std::optional<Point> to = slotPoint(next->to);
+    if (!from || !to) {
+        return tapArea();
+    }
+    press(*from);
+    frames(1);
+    constexpr int moves = 8;
+    for (int k = 1; k <= moves; ++k) {
+        move({from->x + (to->x - from->x) * k / moves, from->y});
+        frames(1);
+    }
+    release({to->x, from->y});
+    frames(1);
+    return "solving drag from slot " + std::to_string(next->from) + " to " +
+           std::to_string(next->to);
+}
+
+std::optional<MonkeyPlayer::Point> MonkeyPlayer::slotPoint(int slot) {
+    game::MarchingBand* band = _screen().band();
+    const game::KineDrag* drag = band != nullptr ? band->drag() : nullptr;
+    if (drag == nullptr || drag->numRegions() < 2) {
+        return std::nullopt;
+    }
+    // Slot 0 stands at the smallest x of the marchers' positions.
+    double left = 0;
+    for (const std::string& path : drag->paths()) {
+        if (const auto position = band->player().getOverridePosition(path)) {
+            left = std::min(left, position->x);
+        }
+    }
+    const auto& graphic = band->player().graphic();
+    return Point{graphic.x + left + slot * drag->pixelsPerRegion(), graphic.y - 100};
+}
+
+std::string MonkeyPlayer::tapPath(const std::string& path) {
+    const framework::kine::KineClick* click = _screen().pageClick();
+    const framework::kine::KineArea* area = click != nullptr ? click->area(path) : nullptr;
+    if (area == nullptr) {
+        return tapArea();
+    }
+    const Point at{area->x + area->w / 2, area->y + area->h / 2};
+    press(at);
+    frames(2);
+    release(at);
+    frames(2);
+    return "tap " + path;
+}
+
 std::string MonkeyPlayer::tapAnywhere() {
     const Point at{uniform(-REACH_X, REACH_X), uniform(-REACH_Y, REACH_Y)};
     press(at);
@@ -109,28 +186,21 @@ std::string MonkeyPlayer::tapAnywhere() {
 }
 
 std::string MonkeyPlayer::dragMarcher() {
-    game::MarchingBand* band = _screen().band();
-    const game::KineDrag* drag = band != nullptr ? band->drag() : nullptr;
-    if (drag == nullptr || drag->numRegions() < 2) {
+    const std::optional<Point> first = slotPoint(0);
+    if (!first) {
         return tapAnywhere();
     }
-    const int slots = drag->numRegions();
-    const double spacing = drag->pixelsPerRegion();
-    double left = 0;
-    for (const std::string& path : drag->paths()) {
-        if (const auto position = band->player().getOverridePosition(path)) {
-            left = std::min(left, position->x);
-        }
-    }
-    const auto& graphic = band->player().graphic();
-    const double firstX = graphic.x + left;
+    const game::KineDrag& drag = *_screen().band()->drag();
+    const int slots = drag.numRegions();
+    const double spacing = drag.pixelsPerRegion();
+    const double bandY = first->y + 100;
     const int from = pick(slots);
-    Point at{firstX + from * spacing + uniform(-spacing / 2, spacing / 2),
-             chance(0.9) ? graphic.y - uniform(0, 300) : uniform(-REACH_Y, REACH_Y)};
+    Point at{first->x + from * spacing + uniform(-spacing / 2, spacing / 2),
+             chance(0.9) ? bandY - uniform(0, 300) : uniform(-REACH_Y, REACH_Y)};
     std::string done = "drag from " + text(at);
     press(at);
     frames(1);
-    const Point target{firstX + uniform(-0.5, slots - 0.5) * spacing, at.y + uniform(-60, 60)};
+    const Point target{first->x + uniform(-0.5, slots - 0.5) * spacing, at.y + uniform(-60, 60)};
     const int moves = 1 + pick(10);
     const Point start = at;
     for (int k = 1; k <= moves; ++k) {

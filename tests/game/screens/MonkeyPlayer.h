@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -51,6 +52,9 @@ private:
     };
 
     std::string tapArea();
+    /// The next right thing on the game page: a solving drag, the next
+    /// clue, or the march.
+    std::string playWell();
     std::string tapAnywhere();
     std::string dragMarcher();
     std::string swipeFeed();
@@ -60,6 +64,10 @@ private:
     std::string waitAWhile();
     /// While a marcher is held: something other than letting go at once.
     std::string interruptDrag(Point at);
+    /// Where the marcher of drag slot `slot` stands, or none without a band.
+    std::optional<Point> slotPoint(int slot);
+    /// Taps the page area of `path`, when the page has it.
+    std::string tapPath(const std::string& path);
 
     void press(Point at);
     void move(Point at);
@@ -79,6 +87,7 @@ private:
     Frame _onFrame;
     bool _buttonHeld = false;
     bool _quitRequested = false;
+    bool _keen = false;
     std::int64_t _now = 0;
 };
 

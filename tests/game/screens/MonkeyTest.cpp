@@ -3,7 +3,7 @@
 //
 //   MONKEY_SECONDS  wall-time budget of the run (default 3)
 //   MONKEY_SEED     the first seed (default 1); each seed plays a fresh install
-//   MONKEY_STEPS    steps per seed (default 1500); when given, only MONKEY_SEED
+//   MONKEY_STEPS    steps per seed (default 3000); when given, only MONKEY_SEED
 //                   is played, for exactly that many steps, whatever the budget
 //
 // A finding names its seed and step; MONKEY_SEED=<seed> MONKEY_STEPS=<step>
@@ -17,6 +17,7 @@
 #include "platform/random/Random.h"
 #include "platform/store/LocalStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +35,8 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 
 namespace {
 
+using game::GameData;
+using game::QVConfig;
 using Clock = std::chrono::steady_clock;
 
 std::optional<std::int64_t> fromEnvironment(const char* name) {
@@ -75,6 +78,8 @@ protected:
 
     /// Game time played by every seed so far, in ms.
     std::int64_t played = 0;
+    /// The latest day any run reached.
+    std::int32_t deepest = 0;
 
     /// Plays `seed` on a fresh install for `steps` steps, or until `deadline`.
     /// Returns false after reporting a finding.
@@ -97,6 +102,10 @@ protected:
                 }
             });
         startQuietly(*player);
+        if (platform::Random install(seed); install.next() < OLD_SAVE_SHARE) {
+            continueOldSave(install);
+            quieten(*player);
+        }
         std::deque<std::string> recent;
         for (std::int64_t step = 1; step <= steps; ++step) {
             std::snprintf(whereabouts, sizeof whereabouts, "\nmonkey: seed %llu, step %lld\n",
@@ -105,6 +114,7 @@ protected:
             if (recent.size() > 30) {
                 recent.pop_front();
             }
+            deepest = std::max(deepest, GameData::currentScore.value());
             if (finding.empty()) {
                 finding = invariants.checkStoredRun();
             }
@@ -133,16 +143,36 @@ protected:
     }
 
 private:
-    /// The app started as a player starts it: its links and quit go to the player.
+    /// The share of installs that hold a player's old save.
+    static constexpr double OLD_SAVE_SHARE = 0.5;
+
+    /// The app started as a player starts it.
     void startQuietly(screentest::MonkeyPlayer& player) {
         start();
-        game::QVConfig::gotoStore = [](const std::string&) {
+        quieten(player);
+    }
+
+    /// The app's links open nothing, and its quit goes to the player.
+    static void quieten(screentest::MonkeyPlayer& player) {
+        QVConfig::gotoStore = [](const std::string&) {
         };
-        game::QVConfig::gotoWebsite = [](const std::string&) {
+        QVConfig::gotoWebsite = [](const std::string&) {
         };
-        game::QVConfig::quitApp = [&player] {
+        QVConfig::quitApp = [&player] {
             player.quitRequested();
         };
+    }
+
+    /// The save of a player who has played for a while: a run of either
+    /// mode on a later day (the big bands and long clue lists), restarted.
+    void continueOldSave(platform::Random& random) {
+        const bool hard = random.next() < 0.5;
+        const auto day = 1 + static_cast<std::int32_t>(random.next() * 80);
+        GameData::gamesPlayed.setValue(1 + static_cast<std::int32_t>(random.next() * 20));
+        GameData::bestScore.setValue(static_cast<std::int32_t>(random.next() * 80));
+        GameData::bestScoreHard.setValue(static_cast<std::int32_t>(random.next() * 60));
+        GameData::currentTime.setValue(QVConfig::startTime.value());
+        resumeRunAt(day, hard ? GameData::MODE_HARD : GameData::MODE_NORMAL);
     }
 
     /// No app running and nothing stored.
@@ -166,12 +196,12 @@ TEST_F(MonkeyTest, RandomPlayKeepsTheRunSound) {
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
     std::uint64_t last = seed;
-    while (play(last, 1500, deadline) && Clock::now() < deadline) {
+    while (play(last, 3000, deadline) && Clock::now() < deadline) {
         ++last;
     }
-    std::printf("monkey: seeds %llu to %llu, %.1f hours of game time\n",
+    std::printf("monkey: seeds %llu to %llu, %.1f hours of game time, days up to %d\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(last),
-                played / 3.6e6);
+                played / 3.6e6, deepest);
 }
 
 } // namespace
