@@ -245,13 +245,7 @@ std::string MonkeyPlayer::interruptDrag(Point at) {
         return "released far off at " + text(far);
     }
     case 3:
-        // The window loses focus: the button-up never arrives.
-        _host->deactivate();
-        _buttonHeld = false;
-        wait(static_cast<std::int64_t>(uniform(0, 2000)));
-        _host->activate();
-        frames(1);
-        return "lost the release to the background";
+        return loseRelease(at);
     default:
         if (chance(0.7)) {
             release(at);
@@ -260,6 +254,33 @@ std::string MonkeyPlayer::interruptDrag(Point at) {
         }
         _buttonHeld = false;
         return "quit while held; " + restart();
+    }
+}
+
+std::string MonkeyPlayer::loseRelease(Point at) {
+    // The button-up never arrives.
+    _buttonHeld = false;
+    switch (pick(4)) {
+    case 0:
+        _host->deactivate();
+        wait(static_cast<std::int64_t>(uniform(0, 2000)));
+        _host->activate();
+        frames(1);
+        return "lost the release to the background";
+    case 1:
+        _host->loseFocus();
+        frames(1);
+        return "lost the release to the focus";
+    case 2:
+        _host->hover(at.x + uniform(-100, 100), at.y + uniform(-100, 100));
+        frames(1);
+        return "lost the release, then moved with the button up";
+    default:
+        press(at);
+        frames(1);
+        release(at);
+        frames(1);
+        return "lost the release, then pressed again";
     }
 }
 

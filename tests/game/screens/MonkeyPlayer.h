@@ -21,7 +21,8 @@ namespace screentest {
 /// click areas of the page and the tutorial (enabled ones mostly) and
 /// random points, drags marchers (sometimes holding them for a long time,
 /// pressing the back key meanwhile, or losing the release to the app going
-/// to the background), swipes the clue feed, presses the back key, sends
+/// to the background, the focus going, a move with the button up or a second
+/// press), swipes the clue feed, presses the back key, sends
 /// the app to the background, waits, and now and then quits and starts the
 /// game again from its save. The same seed plays the same game.
 class MonkeyPlayer {
@@ -64,6 +65,8 @@ private:
     std::string waitAWhile();
     /// While a marcher is held: something other than letting go at once.
     std::string interruptDrag(Point at);
+    /// The release of a held press never comes, in one of the ways a device loses it.
+    std::string loseRelease(Point at);
     /// Where the marcher of drag slot `slot` stands, or none without a band.
     std::optional<Point> slotPoint(int slot);
     /// Taps the page area of `path`, when the page has it.

@@ -192,6 +192,11 @@ std::string RunInvariants::checkFrame(const GameplayScreen& screen, bool buttonH
         }
     }
 
+    if (page == GameplayScreen::PAGE_GAME && !screen.isSwitchingPage() && drag != nullptr &&
+        GameData::currentOrder && GameData::currentOrder != drag->order()) {
+        return "the run's arrangement is not the one the band is dragged in";
+    }
+
     if (framework::kine::KinePlayer* player = screen.pagePlayer();
         player != nullptr && screen.showingPopup() && !overlayShows(*player)) {
         return "the overlay state is set with no overlay shown, on page " + std::to_string(page);

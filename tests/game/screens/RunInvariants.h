@@ -26,8 +26,9 @@ public:
     /// After every frame, at game time `nowMs`; `buttonHeld` whether the
     /// player's pointer is down. A move counts only on the game page of a
     /// running day, a drag lasts only while its button is held on the game
-    /// page with the controller enabled, an overlay flag means an overlay
-    /// shows, and something answers within MAX_SILENT_MS.
+    /// page with the controller enabled, the run's arrangement is the band's
+    /// on the game page, an overlay flag means an overlay shows, and
+    /// something answers within MAX_SILENT_MS.
     std::string checkFrame(const game::GameplayScreen& screen, bool buttonHeld, std::int64_t nowMs);
 
     /// The app started again or came back from the background: the silence
