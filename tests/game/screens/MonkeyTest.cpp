@@ -118,6 +118,9 @@ protected:
             if (finding.empty()) {
                 finding = invariants.checkStoredRun();
             }
+            if (finding.empty()) {
+                finding = invariants.checkTraces(folders.traces);
+            }
             if (HasFatalFailure() && finding.empty()) {
                 finding = "the game could not start again";
             }

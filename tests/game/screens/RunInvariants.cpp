@@ -22,6 +22,7 @@
 #include <iterator>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace screentest {
@@ -207,6 +208,19 @@ std::string RunInvariants::checkFrame(const GameplayScreen& screen, bool buttonH
     } else if (nowMs - _lastAnswerMs > MAX_SILENT_MS) {
         return "nothing has answered for " + std::to_string(nowMs - _lastAnswerMs) +
                " ms, on page " + std::to_string(page);
+    }
+    return "";
+}
+
+std::string RunInvariants::checkTraces(std::vector<std::string>& lines) {
+    static constexpr std::array broken = {
+        "GameData: ", "KineDrag: ", "showPuzzle: ", "KinePlayer: ", "SaveManager: "};
+    const std::vector<std::string> taken = std::exchange(lines, {});
+    for (const std::string& line : taken) {
+        if (std::any_of(broken.begin(), broken.end(),
+                        [&](const char* start) { return line.starts_with(start); })) {
+            return "the game traced \"" + line + "\"";
+        }
     }
     return "";
 }

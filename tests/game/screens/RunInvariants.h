@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 class GameplayScreen;
@@ -30,6 +31,11 @@ public:
     /// on the game page, an overlay flag means an overlay shows, and
     /// something answers within MAX_SILENT_MS.
     std::string checkFrame(const game::GameplayScreen& screen, bool buttonHeld, std::int64_t nowMs);
+
+    /// Trace lines, taken out of `lines`: none may report that the game found
+    /// its own state broken (a save it cannot use, a band it cannot drag, a
+    /// day without a puzzle).
+    std::string checkTraces(std::vector<std::string>& lines);
 
     /// The app started again or came back from the background: the silence
     /// counts from `nowMs` and moves are counted from the restored run.
