@@ -85,6 +85,17 @@ void GameplayFixture::stop() {
     game::PuzzlePicker::setGeneratorAttempts(2000);
 }
 
+std::int32_t GameplayFixture::shownNumber(const std::string& display) {
+    static const char* const places[] = {"units", "tens", "hundreds", "thousands"};
+    const std::int32_t digits = page().getCurrentFrame(display);
+    EXPECT_GE(digits, 1) << display << " is no digit display on this page";
+    std::int32_t number = 0;
+    for (std::int32_t place = std::min(digits, 4) - 1; place >= 0; --place) {
+        number = number * 10 + page().getCurrentFrame(display + "." + places[place]) - 1;
+    }
+    return number;
+}
+
 void GameplayFixture::tap(double x, double y) {
     host.press(x, y);
     host.advance(32);
@@ -158,6 +169,23 @@ void GameplayFixture::misplace() {
     if (isSolved()) {
         dragSlot(1, 2);
     }
+}
+
+bool GameplayFixture::winTheDay() {
+    viewAllClues();
+    solve();
+    march();
+    return waitForPage(GameplayScreen::PAGE_SUCCESS, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 6000);
+}
+
+bool GameplayFixture::retryWithTheWhistle() {
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    viewAllClues();
+    misplace();
+    march();
+    return waitForPage(GameplayScreen::PAGE_FAILURE, 1000) &&
+           waitForPage(GameplayScreen::PAGE_GAME, 8000);
 }
 
 void GameplayFixture::playToGamePage() {

@@ -44,6 +44,9 @@ protected:
     game::KineDrag& drag() { return *band().drag(); }
     game::ClueFeed& feed() { return *screen().clueFeed(); }
     std::int32_t currentPage() { return screen().currentPage(); }
+    /// The number a digit display of the page shows: its frame is the count of
+    /// digit places, each place's frame the digit plus 1.
+    std::int32_t shownNumber(const std::string& display);
 
     void wait(std::int64_t ms) { host.advance(ms); }
     /// A press and release at one point, with a frame between them.
@@ -69,6 +72,12 @@ protected:
     bool isSolved() { return drag().isSolved(); }
 
     void march() { tapArea(310, 220, 310, 130); }
+    /// Views every clue, solves the day in the fewest moves (which earns a
+    /// whistle in normal mode) and marches; true once the next day's game page is up.
+    bool winTheDay();
+    /// Marches a wrong order while a whistle is held; true once the retried
+    /// day's game page is back.
+    bool retryWithTheWhistle();
     void pressPlay() { tapArea(-310, 250, 315, 100); }
     /// From the title to the game page of a normal run (through the tutorial when it shows).
     void playToGamePage();

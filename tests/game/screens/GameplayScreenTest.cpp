@@ -147,7 +147,7 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     solve();
     ASSERT_TRUE(isSolved());
     EXPECT_EQ(GameData::currentMoves.value(), drag().minMoves());
-    EXPECT_EQ(page().getCurrentFrame("moves") > 0, true);
+    EXPECT_EQ(shownNumber("moves"), GameData::currentMoves.value());
     march();
     EXPECT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
     EXPECT_EQ(GameData::currentScore.value(), 2);
@@ -168,7 +168,9 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 5000));
     EXPECT_NE(game::PuzzlePicker::results(), firstPuzzle);
     EXPECT_NE(GameData::currentPuzzle, nullptr);
-    EXPECT_EQ(page().getCurrentFrame("whistle1"), 3 - 1);
+    EXPECT_EQ(page().getCurrentFrame("whistle1"), 2) << "a whistle held";
+    EXPECT_EQ(shownNumber("days"), 2);
+    EXPECT_EQ(shownNumber("moves"), 0);
     EXPECT_EQ(page().getCurrentFrame("date"), 2);
     EXPECT_TRUE(drag().enabled());
 }
@@ -264,8 +266,7 @@ TEST_F(GameplayScreenTest, TheHardModeClockRunsOutIntoTheEndPage) {
     EXPECT_LE(before, 15000);
     wait(5000);
     EXPECT_NEAR(GameData::currentTime.value(), before - 5000, 100);
-    EXPECT_EQ(page().getCurrentFrame("time.units") - 1,
-              (GameData::currentTime.value() + 999) / 1000 % 10);
+    EXPECT_EQ(shownNumber("time"), (GameData::currentTime.value() + 999) / 1000);
 
     // The quit confirmation stops the clock; "no" resumes it.
     tapArea(-630, 220, 130, 130);
@@ -459,7 +460,7 @@ TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
     EXPECT_EQ(GameData::gamesPlayed.value(), 2);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
     EXPECT_TRUE(page().getVisible("hardBest"));
-    EXPECT_EQ(page().getCurrentFrame("hardBest.best.units"), 3); // the digit 2
+    EXPECT_EQ(shownNumber("hardBest.best"), 2);
 }
 
 TEST_F(GameplayScreenTest, TheInfoPageOpensItsLinksAndTallScreensShowTheCrowd) {
@@ -549,10 +550,7 @@ TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor)
     resumeRunAt(4, GameData::MODE_NORMAL);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
     wait(1600);
-    viewAllClues();
-    solve();
-    march();
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+    ASSERT_TRUE(winTheDay());
     ASSERT_TRUE(page().getVisible("switchToHard")) << "day 5 of a fresh normal run";
     tapArea(-310, 0, 620, 130); // "Try hard"
     ASSERT_EQ(currentPage(), GameplayScreen::PAGE_BLANK);
@@ -612,15 +610,19 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
         wait(2000); // the band has walked on
         if (c.solveFirst) {
             EXPECT_FALSE(page().getVisible("switchToHard"));
-            viewAllClues();
-            solve();
-            march();
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
-            ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+            ASSERT_TRUE(winTheDay());
             wait(2500); // the offer follows no timer
         }
         EXPECT_EQ(page().getVisible("switchToHard"), c.offered);
         EXPECT_EQ(screen().showingPopup(), c.offered);
+        if (c.offered) {
+            // Once an app run, whatever the answer: not again when the day
+            // is retried with the whistle its predecessor earned.
+            tapArea(-310, 165, 620, 130); // "OK for now"
+            ASSERT_TRUE(retryWithTheWhistle());
+            EXPECT_EQ(GameData::currentScore.value(), 5);
+            EXPECT_FALSE(page().getVisible("switchToHard"));
+        }
         stop();
         GameData::clearPuzzle();
     }
@@ -670,4 +672,68 @@ TEST_F(GameplayScreenTest, ADragEndsWhenItsReleaseIsLost) {
     host.loseFocus();
     wait(100);
     EXPECT_FALSE(screen().showingPopup());
+}
+
+TEST_F(GameplayScreenTest, TheNewPieceBannerShowsOnceForADayThatAddsAMarcherOrAClue) {
+    struct Case {
+        const char* what;
+        std::int32_t day;
+        bool shown;
+        std::int32_t added; // "extraStep.added": 1 a marcher, 2 a clue
+    };
+    const Case cases[] = {
+        {"day 4 adds a clue", 3, true, 2},
+        {"day 7 adds a marcher", 6, true, 1},
+        {"day 3 adds nothing", 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        resumeRunAt(c.day, GameData::MODE_NORMAL);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        EXPECT_FALSE(page().getVisible("extraStep")) << "not for the day the screen opened on";
+        ASSERT_TRUE(winTheDay());
+        EXPECT_EQ(page().getVisible("extraStep"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(page().getCurrentFrame("extraStep.added"), c.added);
+            // Not again when the day is retried with the whistle.
+            ASSERT_TRUE(retryWithTheWhistle());
+            EXPECT_FALSE(page().getVisible("extraStep"));
+        }
+        stop();
+    }
+}
+
+TEST_F(GameplayScreenTest, TheEndPageRatesTheDayReachedAgainstTheBestBeforeTheRun) {
+    struct Case {
+        std::int32_t day, best, rating;
+    };
+    const Case cases[] = {
+        {3, 0, 1},   // a first run: a new best
+        {11, 10, 1}, // beaten
+        {10, 10, 2}, // equalled
+        {9, 10, 2},  // 0.9
+        {8, 10, 3},  // 0.8
+        {7, 10, 3},  // 0.7
+        {6, 10, 4},  // 0.6
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " of " + std::to_string(c.best));
+        start();
+        GameData::bestScore.setValue(c.best);
+        GameData::gamesPlayed.setValue(1);
+        resumeRunAt(c.day, GameData::MODE_NORMAL);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        viewAllClues();
+        misplace();
+        march();
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 8000));
+        EXPECT_EQ(page().getCurrentFrame("rating"), c.rating);
+        EXPECT_EQ(shownNumber("days"), c.day);
+        EXPECT_EQ(shownNumber("best"), c.best) << "the best before the run";
+        EXPECT_EQ(GameData::bestScore.value(), std::max(c.day, c.best));
+        stop();
+    }
 }
