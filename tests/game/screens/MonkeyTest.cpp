@@ -33,6 +33,11 @@
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
+/// UBSan ends a run by abort, which the handler below hears, and not by exit.
+extern "C" __attribute__((used)) const char* __ubsan_default_options() {
+    return "abort_on_error=1:print_stacktrace=1";
+}
+
 namespace {
 
 using game::GameData;
