@@ -49,6 +49,7 @@ std::string MonkeyPlayer::step() {
     if (chance(_keen ? TURN_CARELESS : TURN_KEEN)) {
         _keen = !_keen;
     }
+    // How often each action comes, in a careless spell and in a keen one.
     struct Action {
         double weight;
         double keenWeight;

@@ -90,7 +90,7 @@ protected:
     /// Returns false after reporting a finding.
     bool play(std::uint64_t seed, std::int64_t steps, std::optional<Clock::time_point> deadline) {
         freshInstall();
-        platform::Random::shared().seed(seed);
+        platform::Random::shared().seed(seed ^ GAME_STREAM);
         screentest::RunInvariants invariants;
         std::string finding;
         std::optional<screentest::MonkeyPlayer> player;
@@ -107,7 +107,7 @@ protected:
                 }
             });
         startQuietly(*player);
-        if (platform::Random install(seed); install.next() < OLD_SAVE_SHARE) {
+        if (platform::Random install(seed ^ INSTALL_STREAM); install.next() < OLD_SAVE_SHARE) {
             continueOldSave(install);
             quieten(*player);
         }
@@ -151,6 +151,10 @@ protected:
     }
 
 private:
+    /// One seed gives the player, the game and the install streams of their own.
+    static constexpr std::uint64_t GAME_STREAM = 0x9e3779b97f4a7c15;
+    static constexpr std::uint64_t INSTALL_STREAM = 0xc2b2ae3d27d4eb4f;
+
     /// The share of installs that hold a player's old save.
     static constexpr double OLD_SAVE_SHARE = 0.5;
 
