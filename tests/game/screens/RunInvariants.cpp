@@ -36,6 +36,27 @@ namespace {
 /// The nine numbers of slot 0, in slot order.
 struct SavedNumbers {
     std::int32_t day, moves, whistles, time, mode, best, bestHard, runs, mute;
+
+    /// Reads them from the start of a slot; throws when one is not a CryptInt.
+    static SavedNumbers read(platform::ByteArray& slot) {
+        std::array<std::int32_t, 9> n{};
+        for (std::int32_t& number : n) {
+            amf3::Mapper mapper;
+            const amf3::Value value = amf3::Decoder::read(slot);
+            if (!mapper.is<framework::CryptInt>(value)) {
+                throw amf3::DecodeError("a run number is not a CryptInt");
+            }
+            number = mapper.fromValue<framework::CryptInt>(value).value();
+        }
+        return {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]};
+    }
+
+    std::string text() const {
+        return " (day " + std::to_string(day) + ", moves " + std::to_string(moves) + ", whistles " +
+               std::to_string(whistles) + ", clock " + std::to_string(time) + ", mode " +
+               std::to_string(mode) + ", best " + std::to_string(best) + "/" +
+               std::to_string(bestHard) + ", runs " + std::to_string(runs) + ")";
+    }
 };
 
 /// Slot 0 as the store file on disk holds it, or null for an empty slot;
@@ -122,24 +143,10 @@ std::string RunInvariants::checkStoredRun() {
             return "";
         }
         platform::ByteArray bytes(slot->data());
-        std::array<std::int32_t, 9> read{};
-        for (std::int32_t& number : read) {
-            amf3::Mapper mapper;
-            const amf3::Value value = amf3::Decoder::read(bytes);
-            if (!mapper.is<framework::CryptInt>(value)) {
-                return "a saved run number is not a CryptInt";
-            }
-            number = mapper.fromValue<framework::CryptInt>(value).value();
-        }
-        const SavedNumbers n{read[0], read[1], read[2], read[3], read[4],
-                             read[5], read[6], read[7], read[8]};
+        const SavedNumbers n = SavedNumbers::read(bytes);
         const amf3::Value puzzle = amf3::Decoder::read(bytes);
         const amf3::Value order = amf3::Decoder::read(bytes);
-        const std::string numbers =
-            " (day " + std::to_string(n.day) + ", moves " + std::to_string(n.moves) +
-            ", whistles " + std::to_string(n.whistles) + ", clock " + std::to_string(n.time) +
-            ", mode " + std::to_string(n.mode) + ", best " + std::to_string(n.best) + "/" +
-            std::to_string(n.bestHard) + ", runs " + std::to_string(n.runs) + ")";
+        const std::string numbers = n.text();
         if (n.day < 1 || n.moves < 0 || n.whistles < 0 || n.whistles > 1 || n.time < 0 ||
             n.mode < GameData::MODE_NONE || n.mode > GameData::MODE_HARD || n.mute < 0 ||
             n.mute > 1) {
@@ -169,7 +176,8 @@ std::string RunInvariants::checkFrame(const GameplayScreen& screen, bool buttonH
     const std::int32_t page = screen.currentPage();
     const std::int32_t moves = GameData::currentMoves.value();
     if (_moves >= 0 && moves > _moves &&
-        (page != GameplayScreen::PAGE_GAME || GameData::currentMode.value() == 0)) {
+        (page != GameplayScreen::PAGE_GAME ||
+         GameData::currentMode.value() == GameData::MODE_NONE)) {
         return "a move was counted on page " + std::to_string(page) + " in mode " +
                std::to_string(GameData::currentMode.value());
     }
