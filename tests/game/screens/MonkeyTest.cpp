@@ -28,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -86,9 +87,11 @@ protected:
     /// The latest day any run reached.
     std::int32_t deepest = 0;
 
-    /// Plays `seed` on a fresh install for `steps` steps, or until `deadline`.
-    /// Returns false after reporting a finding.
-    bool play(std::uint64_t seed, std::int64_t steps, std::optional<Clock::time_point> deadline) {
+    /// Plays `seed` on a fresh install for `steps` steps, or until `deadline`,
+    /// adding what each step did to `log` when given. Returns false after
+    /// reporting a finding.
+    bool play(std::uint64_t seed, std::int64_t steps, std::optional<Clock::time_point> deadline,
+              std::vector<std::string>* log = nullptr) {
         freshInstall();
         platform::Random::shared().seed(seed ^ GAME_STREAM);
         screentest::RunInvariants invariants;
@@ -116,6 +119,9 @@ protected:
             std::snprintf(whereabouts, sizeof whereabouts, "\nmonkey: seed %llu, step %lld\n",
                           static_cast<unsigned long long>(seed), static_cast<long long>(step));
             recent.push_back(std::to_string(step) + ": " + player->step());
+            if (log != nullptr) {
+                log->push_back(recent.back());
+            }
             if (recent.size() > 30) {
                 recent.pop_front();
             }
@@ -214,6 +220,14 @@ TEST_F(MonkeyTest, RandomPlayKeepsTheRunSound) {
     std::printf("monkey: seeds %llu to %llu, %.1f hours of game time, days up to %d\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(last),
                 played / 3.6e6, deepest);
+}
+
+TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
+    std::vector<std::string> first;
+    std::vector<std::string> again;
+    ASSERT_TRUE(play(7, 40, std::nullopt, &first));
+    ASSERT_TRUE(play(7, 40, std::nullopt, &again));
+    EXPECT_EQ(first, again);
 }
 
 } // namespace
