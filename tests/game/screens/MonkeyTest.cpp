@@ -143,7 +143,7 @@ protected:
                     report << "  " << line << "\n";
                 }
                 report << "replay: MONKEY_SEED=" << seed << " MONKEY_STEPS=" << step
-                       << " test_game_screens --gtest_filter=MonkeyTest.*";
+                       << " test_game_screens --gtest_filter=MonkeyTest.RandomPlayKeepsTheRunSound";
                 ADD_FAILURE() << report.str();
                 return false;
             }
