@@ -128,6 +128,10 @@ framework::kine::KinePlayer* GameplayScreen::tutorialPlayer() const {
     return _tutorial ? &_tutorial->player() : nullptr;
 }
 
+const framework::kine::KineClick* GameplayScreen::tutorialClick() const {
+    return _tutorial ? &_tutorial->click() : nullptr;
+}
+
 bool GameplayScreen::isHard() const {
     return GameData::currentMode.value() == GameData::MODE_HARD;
 }

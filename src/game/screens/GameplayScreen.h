@@ -71,6 +71,9 @@ public:
     framework::kine::KinePlayer* pagePlayer() const { return _kinePlayer.get(); }
     framework::kine::KinePlayer* backgroundPlayer() const { return _backgroundKinePlayer.get(); }
     framework::kine::KinePlayer* tutorialPlayer() const;
+    /// The page's buttons, and the tutorial's while it shows.
+    const framework::kine::KineClick* pageClick() const { return _kineClick.get(); }
+    const framework::kine::KineClick* tutorialClick() const;
     MarchingBand* band() const { return _band.get(); }
     ClueFeed* clueFeed() const { return _feed.get(); }
 

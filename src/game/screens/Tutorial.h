@@ -38,6 +38,7 @@ public:
 
     std::int32_t step() const { return _step; }
     framework::kine::KinePlayer& player() { return *_player; }
+    const framework::kine::KineClick& click() const { return *_click; }
 
     /// Goes on from step `from` to the next one; false when not at `from`.
     bool advance(std::int32_t from);

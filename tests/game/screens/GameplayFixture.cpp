@@ -1,5 +1,6 @@
 #include "game/screens/GameplayFixture.h"
 
+#include "game/screens/SlotMove.h"
 #include "platform/sound/SoundSystem.h"
 
 #include <algorithm>
@@ -155,42 +156,8 @@ void GameplayFixture::resumeRunAt(std::int32_t day, std::int32_t mode) {
 }
 
 void GameplayFixture::solve() {
-    std::vector<std::int32_t> order = *drag().order();
-    const int n = static_cast<int>(order.size());
-    // Marchers on a longest increasing run stay; every other one moves once,
-    // next to the placed marcher below it.
-    std::vector<int> length(n, 1);
-    std::vector<int> previous(n, -1);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < i; ++j) {
-            if (order[j] < order[i] && length[j] + 1 > length[i]) {
-                length[i] = length[j] + 1;
-                previous[i] = j;
-            }
-        }
-    }
-    std::vector<bool> placed(n, false);
-    for (int i = static_cast<int>(std::max_element(length.begin(), length.end()) - length.begin());
-         i >= 0; i = previous[i]) {
-        placed[order[i]] = true;
-    }
-    for (std::int32_t id = 0; id < n; ++id) {
-        if (placed[id]) {
-            continue;
-        }
-        const auto current = *drag().order();
-        const int from =
-            static_cast<int>(std::find(current.begin(), current.end(), id) - current.begin());
-        std::vector<std::int32_t> rest = current;
-        rest.erase(rest.begin() + from);
-        int to = 0;
-        for (int k = 0; k < n - 1; ++k) {
-            if (placed[rest[k]] && rest[k] < id) {
-                to = k + 1;
-            }
-        }
-        dragSlot(from, to);
-        placed[id] = true;
+    while (const auto move = SlotMove::next(*drag().order())) {
+        dragSlot(move->from, move->to);
     }
 }
 

@@ -85,6 +85,8 @@ public:
     std::int32_t getSelectionID() const;
     /// The area of `path`, or null.
     const KineArea* area(const std::string& path) const;
+    /// Every area, in the order of adding.
+    const std::vector<std::shared_ptr<KineArea>>& areas() const { return _list; }
 
     void update();
     /// The pressed and the over area go off without showing a frame; the press stays.
