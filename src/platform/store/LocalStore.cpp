@@ -206,7 +206,8 @@ bool LocalStore::flush() {
     }
     // The file about to be replaced becomes the previous version only once
     // its own sync has completed: a crash before the new file is on disk
-    // then always finds a previous version that is. While that sync is still
+    // then always finds a previous version that is (its new name is synced
+    // with the folder by this flush's own sync). While that sync is still
     // running (a slow disk, flushes close together) the older kept version
     // stays, which costs some more changes but never a frame's wait.
     // A file from an earlier run counts as synced: the program drains its
