@@ -9,10 +9,9 @@
 // Background work runs beside the frames, as on the desktop host. The shared
 // random source is seeded for each run, so runs repeat their days.
 //
-// The game's folders go under /dev/shm unless TMPDIR names a place: every
-// save flushes the store to disk, and on a busy disk one flush alone can take
-// longer than a frame, which is the disk's time rather than the game's. Run
-// with TMPDIR=/tmp to count it.
+// The game's folders go in the temporary folder (TMPDIR, or /tmp), on the
+// disk, so the saves' writes are counted as the game makes them; their syncs
+// to disk run on the store's worker. TMPDIR=/dev/shm leaves the disk out.
 #include "game/GameOnHost.h"
 #include "game/game/KineDrag.h"
 #include "game/screens/GameplayScreen.h"
@@ -22,8 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -162,9 +159,6 @@ private:
 
 void DayChanges(benchmark::State& state) {
     const auto mode = static_cast<std::int32_t>(state.range(0));
-    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm")) {
-        ::setenv("TMPDIR", "/dev/shm", 0);
-    }
     const OneCore oneCore;
     double longest = 0;
     std::int64_t frames = 0;

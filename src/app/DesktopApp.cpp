@@ -3,6 +3,7 @@
 #include "framework/audio/Audio.h"
 #include "framework/control/ControlManager.h"
 #include "platform/files/AppFolders.h"
+#include "platform/files/BackgroundSync.h"
 
 #include <filesystem>
 
@@ -50,6 +51,8 @@ DesktopApp::~DesktopApp() {
     // before the host closes the audio device.
     framework::ControlManager::reset();
     framework::Audio::reset();
+    // The last saves reach the disk before the program ends.
+    platform::files::BackgroundSync::drain();
 }
 
 } // namespace app

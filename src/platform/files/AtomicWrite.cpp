@@ -1,5 +1,7 @@
 #include "platform/files/AtomicWrite.h"
 
+#include "platform/files/BackgroundSync.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -47,10 +49,20 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     }
     return true;
 }
+
+bool syncFolderOf(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+    FileDescriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
+        return fail(error, "cannot sync " + parent.string());
+    }
+    return true;
+}
 } // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
+                         std::string& error, Durability durability) {
+    const bool syncNow = durability == Durability::BeforeReturn;
     const std::filesystem::path temporary = path.string() + ".tmp";
     {
         FileDescriptor file(
@@ -58,7 +70,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
         if (file.get() < 0) {
             return fail(error, "cannot create " + temporary.string());
         }
-        if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close()) {
+        if (!writeAll(file.get(), bytes) || (syncNow && ::fsync(file.get()) != 0) ||
+            !file.close()) {
             fail(error, "cannot write " + temporary.string());
             ::unlink(temporary.c_str());
             return false;
@@ -69,13 +82,22 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::unlink(temporary.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
-    FileDescriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        ::fsync(folder.get());
+    if (syncNow) {
+        // Makes the rename itself durable; the new content already is.
+        std::string ignored;
+        syncFolderOf(path, ignored);
+    } else {
+        BackgroundSync::request(path);
     }
     return true;
+}
+
+bool syncFileAndFolder(const std::filesystem::path& path, std::string& error) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || ::fsync(file.get()) != 0) {
+        return fail(error, "cannot sync " + path.string());
+    }
+    return syncFolderOf(path, error);
 }
 
 } // namespace platform::files

@@ -8,6 +8,7 @@
 #include <future>
 #include <stop_token>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace platform::jobs {
@@ -30,7 +31,12 @@ public:
             _thread = std::jthread([work = std::move(work),
                                     promise = std::move(promise)](std::stop_token stop) mutable {
                 try {
-                    promise.set_value(work(std::move(stop)));
+                    if constexpr (std::is_void_v<Result>) {
+                        work(std::move(stop));
+                        promise.set_value();
+                    } else {
+                        promise.set_value(work(std::move(stop)));
+                    }
                 } catch (...) {
                     promise.set_exception(std::current_exception());
                 }

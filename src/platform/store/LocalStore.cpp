@@ -5,6 +5,7 @@
 #include "platform/amf3/Errors.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/BackgroundSync.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ std::filesystem::path LocalStore::folder() {
 }
 
 void LocalStore::reset() {
+    files::BackgroundSync::drain();
     registry() = Registry{};
 }
 
@@ -202,10 +204,19 @@ bool LocalStore::flush() {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    if (error.empty()) {
+    // The file about to be replaced becomes the previous version only once
+    // its own sync has completed: a crash before the new file is on disk
+    // then always finds a previous version that is (its new name is synced
+    // with the folder by this flush's own sync). While that sync is still
+    // running (a slow disk, flushes close together) the older kept version
+    // stays, which costs some more changes but never a frame's wait.
+    // A file from an earlier run counts as synced: the program drains its
+    // syncs before it exits.
+    if (error.empty() && files::BackgroundSync::isDurable(_path)) {
         keepPreviousVersion();
     }
-    if (error.empty() && files::writeFileAtomically(_path, bytes.data(), error)) {
+    if (error.empty() &&
+        files::writeFileAtomically(_path, bytes.data(), error, files::Durability::InBackground)) {
         return true;
     }
     Trace::line("LocalStore: '" + _name + "' could not be written (" + error + ")");

@@ -12,17 +12,20 @@ namespace platform {
 /// A per-app persistent key/value store whose values are AMF3 values.
 ///
 /// Each store is one file, "<name>.store", in the store folder (by default the
-/// app's per-user storage folder). Changes stay in memory until `flush`, which replaces
-/// the file atomically: the new content goes to a temporary file that is
-/// flushed to disk and then renamed over the old one, so a crash leaves either
-/// the old file or the new one. A file that cannot be read is moved aside
-/// under a ".damaged-N" name, with a trace line, before anything can be
+/// app's per-user storage folder). Changes stay in memory until `flush`, which
+/// replaces the file atomically before it returns: the new content goes to a
+/// temporary file that is renamed over the old one, so every later read sees
+/// the new content whole. Syncing it to disk is left to `files::BackgroundSync`,
+/// so a flush never waits for the disk; `reset` waits for those syncs. A file
+/// that cannot be read (a crash of the machine before its sync, say) is moved
+/// aside under a ".damaged-N" name, with a trace line, before anything can be
 /// written over it.
 ///
-/// Each flush first keeps the file it replaces as "<name>.store.previous".
-/// When the store file cannot be read, the store starts from that previous
-/// version instead, with a trace line, so a damaged file costs at most the
-/// last change.
+/// A flush first keeps the file it replaces as "<name>.store.previous",
+/// once that file is synced to disk (until then the older kept version
+/// stays). When the store file cannot be read, the store starts from that
+/// previous version instead, with a trace line, so a damaged file costs only
+/// the last changes.
 class LocalStore {
 public:
     /// The store of that name; the same object for the same name until
@@ -34,7 +37,8 @@ public:
     /// storage folder (files::AppFolders). Stores already open keep their files.
     static void setFolder(std::filesystem::path folder);
     static std::filesystem::path folder();
-    /// Forgets every open store and the folder setting.
+    /// Waits for the stores' syncs, then forgets every open store and the
+    /// folder setting.
     static void reset();
 
     /// The value stored under `key`, or nullptr when there is none.

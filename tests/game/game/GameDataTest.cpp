@@ -7,6 +7,7 @@
 #include "platform/amf3/ClassRegistry.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/amf3/Mapper.h"
+#include "platform/files/BackgroundSync.h"
 #include "platform/store/LocalStore.h"
 #include "platform/trace/Trace.h"
 #include "support/TempFolder.h"
@@ -154,6 +155,8 @@ TEST_F(GameDataTest, AHardRunSavedByOneProcessIsRestoredByAnother) {
 TEST_F(GameDataTest, ADamagedStoreFileCostsOnlyTheLastMove) {
     startHardRun();
     GameData::save();
+    // Moves are far apart: the first save is on disk before the next one.
+    platform::files::BackgroundSync::drain();
     GameData::currentMoves.setValue(4);
     GameData::save();
     const std::filesystem::path store = LocalStore::getLocal("saveData")->path();

@@ -1,6 +1,8 @@
 #include "platform/store/LocalStore.h"
 
+#include "platform/files/BackgroundSync.h"
 #include "platform/trace/Trace.h"
+#include "support/HeldSyncWorker.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -106,6 +108,8 @@ TEST_F(LocalStoreTest, ADamagedFileFallsBackToThePreviousVersion) {
     for (const int day : {1, 2}) {
         store->set("day", day);
         ASSERT_TRUE(store->flush());
+        // Only a file that is on disk becomes the previous version.
+        platform::files::BackgroundSync::drain();
     }
     const std::filesystem::path previous = store->path().string() + ".previous";
     writeFile(store->path(), "MBLS\x01 damaged on disk");
@@ -124,6 +128,39 @@ TEST_F(LocalStoreTest, ADamagedFileFallsBackToThePreviousVersion) {
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 3);
     writeFile(LocalStore::getLocal("saveData")->path(), "");
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 1);
+}
+
+TEST_F(LocalStoreTest, AFlushIsWholeOnReturnWhileItsSyncWaits) {
+    auto store = LocalStore::getLocal("saveData");
+    std::string whileWaiting;
+    {
+        testing_support::HeldSyncWorker held(folder.path() / "held");
+        store->set("day", 6);
+        ASSERT_TRUE(store->flush());
+        EXPECT_FALSE(platform::files::BackgroundSync::isDurable(store->path()));
+        EXPECT_FALSE(std::filesystem::exists(store->path().string() + ".tmp"));
+        whileWaiting = readFile(store->path());
+    }
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 6);
+    EXPECT_EQ(readFile(LocalStore::getLocal("saveData")->path()), whileWaiting);
+}
+
+TEST_F(LocalStoreTest, OnlyAFileOnDiskBecomesThePreviousVersion) {
+    auto store = LocalStore::getLocal("saveData");
+    const std::filesystem::path previous = store->path().string() + ".previous";
+    {
+        testing_support::HeldSyncWorker held(folder.path() / "held");
+        for (const int day : {1, 2}) {
+            store->set("day", day);
+            ASSERT_TRUE(store->flush());
+        }
+        EXPECT_FALSE(std::filesystem::exists(previous)) << "day 1 is not on disk yet";
+    }
+    platform::files::BackgroundSync::drain();
+    store->set("day", 3);
+    ASSERT_TRUE(store->flush());
+    writeFile(store->path(), "damaged");
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
 }
 
 TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {

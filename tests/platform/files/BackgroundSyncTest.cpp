@@ -1,0 +1,78 @@
+#include "platform/files/BackgroundSync.h"
+
+#include "platform/jobs/RunningJobs.h"
+#include "platform/trace/Trace.h"
+#include "support/HeldSyncWorker.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using platform::files::BackgroundSync;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackgroundSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Lines come from the worker: read them only after a drain.
+        platform::Trace::setSink([this](std::string_view line) {
+            lines.emplace_back(line);
+            threads.push_back(std::this_thread::get_id());
+        });
+    }
+    void TearDown() override {
+        BackgroundSync::drain();
+        platform::Trace::reset();
+    }
+
+    testing_support::TempFolder folder{"sync"};
+    std::vector<std::string> lines;
+    std::vector<std::thread::id> threads;
+};
+
+} // namespace
+
+TEST_F(BackgroundSyncTest, SyncsRunOnTheWorkerAndAFailureIsTracedNotThrown) {
+    const fs::path file = folder.path() / "saved";
+    std::ofstream(file) << "bytes";
+    BackgroundSync::request(file);
+    BackgroundSync::drain();
+    EXPECT_TRUE(BackgroundSync::isDurable(file));
+    EXPECT_EQ(platform::jobs::RunningJobs::count(), 0u) << "the drain joins the worker";
+    EXPECT_TRUE(lines.empty());
+
+    const fs::path missing = folder.path() / "gone";
+    EXPECT_NO_THROW(BackgroundSync::request(missing));
+    BackgroundSync::drain();
+    EXPECT_FALSE(BackgroundSync::isDurable(missing));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(missing.string()), std::string::npos) << lines[0];
+    EXPECT_NE(threads[0], std::this_thread::get_id());
+
+    // A later sync that succeeds makes the path durable again.
+    std::ofstream(missing) << "back";
+    BackgroundSync::request(missing);
+    BackgroundSync::drain();
+    EXPECT_TRUE(BackgroundSync::isDurable(missing));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(BackgroundSyncTest, RequestsForAWaitingPathAreSyncedOnce) {
+    testing_support::HeldSyncWorker held(folder.path() / "held");
+    const fs::path missing = folder.path() / "gone";
+    for (int i = 0; i < 3; ++i) {
+        BackgroundSync::request(missing);
+    }
+    EXPECT_FALSE(BackgroundSync::isDurable(missing));
+    held.release();
+    BackgroundSync::drain();
+    ASSERT_EQ(lines.size(), 2u) << "the held pipe's failure, then one for the waiting path";
+    EXPECT_NE(lines[0].find(held.pipe().string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(missing.string()), std::string::npos) << lines[1];
+}
