@@ -42,7 +42,10 @@ std::string sceneWords(const pugi::xml_document& scene, const std::string& clip,
     for (const pugi::xml_node use : key.children("use")) {
         const pugi::xml_node text = byId("text", use.attribute("symbol").value());
         if (text) {
-            words += (words.empty() ? "" : " ") + std::string(text.attribute("text").value());
+            if (!words.empty()) {
+                words += ' ';
+            }
+            words += text.attribute("text").value();
         }
     }
     std::replace(words.begin(), words.end(), '|', ' ');
@@ -245,10 +248,16 @@ TEST_F(CluePostDirectionTest, EveryClueShapeReadsAsTheSentenceOfWhatItTests) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].rule.prettyPrint());
         feed().setPostsPos(static_cast<std::int32_t>(i));
-        std::string sentence = words("posterClip", "poster") + " " + words("yesNoClip", "yesNo") +
-                               " " + words("locationClip", "location");
+        // Appended piece by piece: g++ 12 at -O3 misreads a chained concatenation.
+        std::string sentence = words("posterClip", "poster");
+        const auto append = [&](const char* clip, const char* part) {
+            sentence += ' ';
+            sentence += words(clip, part);
+        };
+        append("yesNoClip", "yesNo");
+        append("locationClip", "location");
         if (page().getVisible("posts.post1.subject")) {
-            sentence += " " + words("subjectClip", "subject");
+            append("subjectClip", "subject");
         }
         EXPECT_EQ(sentence, cases[i].sentence);
     }

@@ -369,7 +369,13 @@ void MonkeyPlayer::wait(std::int64_t ms) {
 }
 
 std::string MonkeyPlayer::text(Point at) {
-    return "(" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)) + ")";
+    // Appended piece by piece: g++ 12 at -O3 misreads the chained concatenation.
+    std::string out = "(";
+    out += std::to_string(std::lround(at.x));
+    out += ", ";
+    out += std::to_string(std::lround(at.y));
+    out += ")";
+    return out;
 }
 
 } // namespace screentest
