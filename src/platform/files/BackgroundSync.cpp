@@ -17,9 +17,15 @@ namespace platform::files {
 
 namespace {
 
+struct Task {
+    std::filesystem::path file;
+    bool removal = false;
+    bool operator==(const Task&) const = default;
+};
+
 struct SyncState {
     std::mutex mutex;
-    std::deque<std::filesystem::path> waiting;
+    std::deque<Task> waiting;
     std::optional<std::filesystem::path> syncing;
     std::set<std::filesystem::path> failed;
     bool working = false;
@@ -37,16 +43,28 @@ SyncState& state() {
 void syncUntilIdle(std::stop_token) {
     SyncState& s = state();
     for (;;) {
-        std::filesystem::path file;
+        Task task;
         {
             const std::lock_guard lock(s.mutex);
             if (s.waiting.empty()) {
                 s.working = false;
                 return;
             }
-            file = std::move(s.waiting.front());
+            task = std::move(s.waiting.front());
             s.waiting.pop_front();
-            s.syncing = file;
+            if (!task.removal) {
+                s.syncing = task.file;
+            }
+        }
+        const std::filesystem::path& file = task.file;
+        if (task.removal) {
+            std::error_code error;
+            std::filesystem::remove(file, error);
+            if (error) {
+                Trace::line("BackgroundSync: " + file.string() + " could not be deleted (" +
+                            error.message() + ")");
+            }
+            continue;
         }
         std::string error;
         const bool synced = syncFileAndFolder(file, error);
@@ -65,13 +83,11 @@ void syncUntilIdle(std::stop_token) {
     }
 }
 
-} // namespace
-
-void BackgroundSync::request(const std::filesystem::path& file) {
+void queue(Task task) {
     SyncState& s = state();
     const std::lock_guard lock(s.mutex);
-    if (std::find(s.waiting.begin(), s.waiting.end(), file) == s.waiting.end()) {
-        s.waiting.push_back(file);
+    if (std::find(s.waiting.begin(), s.waiting.end(), task) == s.waiting.end()) {
+        s.waiting.push_back(task);
     }
     if (!s.working) {
         // The job before, if any, has said it is done: it is joined at once.
@@ -80,18 +96,28 @@ void BackgroundSync::request(const std::filesystem::path& file) {
             s.worker = std::make_unique<jobs::BackgroundJob<void>>(syncUntilIdle);
             s.working = true;
         } catch (const std::exception& e) {
-            // The path stays queued for the next request's worker.
-            Trace::line("BackgroundSync: no worker to sync " + file.string() + " (" + e.what() +
+            // The task stays queued for the next request's worker.
+            Trace::line("BackgroundSync: no worker for " + task.file.string() + " (" + e.what() +
                         ")");
         }
     }
+}
+
+} // namespace
+
+void BackgroundSync::request(const std::filesystem::path& file) {
+    queue({file, false});
+}
+
+void BackgroundSync::remove(const std::filesystem::path& file) {
+    queue({file, true});
 }
 
 bool BackgroundSync::isDurable(const std::filesystem::path& file) {
     SyncState& s = state();
     const std::lock_guard lock(s.mutex);
     return s.syncing != file && !s.failed.contains(file) &&
-           std::find(s.waiting.begin(), s.waiting.end(), file) == s.waiting.end();
+           std::find(s.waiting.begin(), s.waiting.end(), Task{file, false}) == s.waiting.end();
 }
 
 void BackgroundSync::drain() {

@@ -4,8 +4,8 @@
 
 namespace platform::files {
 
-/// Syncs files to disk on one worker thread, so that a caller never waits
-/// for the disk.
+/// Syncs files to disk, and deletes files no longer wanted, on one worker
+/// thread, so that a caller never waits for the disk.
 ///
 /// Each request asks for the file at a path, and the folder that names it,
 /// to be synced. A path already waiting is not queued twice; a request that
@@ -20,6 +20,9 @@ namespace platform::files {
 class BackgroundSync {
 public:
     static void request(const std::filesystem::path& file);
+    /// Deletes `file` on the worker: freeing a file's blocks can wait on the
+    /// file system's journal. A file already gone is no error.
+    static void remove(const std::filesystem::path& file);
     /// False while a sync of `file` is waiting or running, or when the last
     /// one failed; true otherwise, also for a path never requested.
     static bool isDurable(const std::filesystem::path& file);

@@ -155,6 +155,15 @@ void LocalStore::keepPreviousVersion() {
         std::filesystem::copy_file(_path, next, error);
     }
     if (!error) {
+        // Renaming over the kept version would free its blocks here, which can
+        // wait on the file system's journal: it is moved aside, for the worker
+        // to delete.
+        const std::filesystem::path retired = previousPath().string() + ".old";
+        std::error_code aside;
+        std::filesystem::rename(previousPath(), retired, aside);
+        if (!aside) {
+            files::BackgroundSync::remove(retired);
+        }
         std::filesystem::rename(next, previousPath(), error);
     }
     if (error) {

@@ -163,6 +163,28 @@ TEST_F(LocalStoreTest, OnlyAFileOnDiskBecomesThePreviousVersion) {
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
 }
 
+TEST_F(LocalStoreTest, TheReplacedPreviousVersionIsDeletedByTheWorker) {
+    auto store = LocalStore::getLocal("saveData");
+    const std::filesystem::path previous = store->path().string() + ".previous";
+    const std::filesystem::path retired = previous.string() + ".old";
+    for (const int day : {1, 2}) {
+        store->set("day", day);
+        ASSERT_TRUE(store->flush());
+        platform::files::BackgroundSync::drain();
+    }
+    const std::string dayOne = readFile(previous);
+    {
+        testing_support::HeldSyncWorker held(folder.path() / "held");
+        store->set("day", 3);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(readFile(retired), dayOne) << "set aside, not deleted on the caller's thread";
+    }
+    platform::files::BackgroundSync::drain();
+    EXPECT_FALSE(std::filesystem::exists(retired));
+    writeFile(store->path(), "damaged");
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
+}
+
 TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {
     auto store = LocalStore::getLocal("saveData");
     store->set("day", 4);
