@@ -13,8 +13,10 @@
 namespace platform {
 
 /// The test host: the desktop host's loop turn under a manual clock, with no
-/// window. Inputs are queued and reach the stage at the next turn, as a real
-/// event pump delivers them; the first turn starts with a resize.
+/// window. Inputs are queued and reach the loop at the next turn as one
+/// pumped batch, as a real event pump delivers them (so a press and release
+/// queued together make a quick tap, which the loop spreads over two turns);
+/// the first turn starts with a resize.
 ///
 /// Pointer positions are in design units, mapped to stage pixels through the
 /// transform of the classic stage's first child (the app's root sprite); the

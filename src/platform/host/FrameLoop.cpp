@@ -14,8 +14,8 @@ FrameLoop::FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer&
     stepTweens.add(ListenerKey(this), [] { tween::Tweener::step(); });
 }
 
-bool FrameLoop::turn(std::span<const HostEvent> events) {
-    for (const HostEvent& event : events) {
+bool FrameLoop::turn(std::span<const HostEvent> pumped) {
+    for (const HostEvent& event : _pacer.take(pumped)) {
         dispatch(event);
     }
     Time::runDue();

@@ -2,6 +2,7 @@
 
 #include "platform/host/ClassicLayerView.h"
 #include "platform/host/HostEvent.h"
+#include "platform/host/InputPacer.h"
 #include "platform/signals/Signal.h"
 
 #include <span>
@@ -27,12 +28,16 @@ class Stage;
 /// Every press is followed by exactly one release: when the device's release
 /// never comes (the focus or the app goes away, the pointer moves with the
 /// button up, or a second press arrives), the loop sends a lost release first.
+///
+/// A press and a release never reach the same frame: the host's events are
+/// paced by InputPacer, so a quick tap goes down in one turn and up in the
+/// next, and what was pumped after it waits its turn.
 class FrameLoop {
 public:
     FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer);
 
-    /// Runs one turn; returns false once the app asked to quit.
-    bool turn(std::span<const HostEvent> events);
+    /// Runs one turn with the host's newly pumped events; returns false once the app asked to quit.
+    bool turn(std::span<const HostEvent> pumped);
 
     bool isActive() const { return _active; }
     bool quitRequested() const { return _quit; }
@@ -50,6 +55,7 @@ private:
     gpu::Stage& _gpuStage;
     gpu::Renderer& _renderer;
     ClassicLayerView _classicLayer;
+    InputPacer _pacer;
     bool _active = true;
     bool _quit = false;
     bool _pointerHeld = false;

@@ -18,7 +18,7 @@ constexpr KeyPair SINGLE_KEYS[] = {
     {SDLK_BACKSPACE, KeyCode::BACKSPACE},
     {SDLK_TAB, KeyCode::TAB},
     {SDLK_RETURN, KeyCode::ENTER},
-    // The runtime the framework grew up on reports the keypad's Enter as Enter.
+    // The keypad's Enter is a key of its own, told apart from the main Enter.
     {SDLK_KP_ENTER, KeyCode::NUMPAD_ENTER},
     {SDLK_LGUI, KeyCode::COMMAND},
     {SDLK_RGUI, KeyCode::COMMAND},

@@ -103,6 +103,12 @@ void GameplayFixture::tap(double x, double y) {
     host.advance(32);
 }
 
+void GameplayFixture::quickTap(double x, double y) {
+    host.press(x, y);
+    host.release(x, y);
+    host.advance(32);
+}
+
 bool GameplayFixture::waitForPage(std::int32_t page, std::int64_t ms) {
     for (std::int64_t waited = 0; waited < ms; waited += 50) {
         if (screen().currentPage() == page && !screen().isSwitchingPage()) {
@@ -126,15 +132,19 @@ void GameplayFixture::dragSlot(int from, int to) {
     host.advance(500); // the marchers settle
 }
 
-platform::Point GameplayFixture::holdSlot(int from, int to) {
-    const double spacing = drag().pixelsPerRegion();
+platform::Point GameplayFixture::slotPoint(int slot) {
     double left = 0;
     for (const std::string& path : drag().paths()) {
         left = std::min(left, band().player().getOverridePosition(path)->x);
     }
     // Slot 0 stands at the smallest x; the band's graphic sits at its home.
-    const double x = game::MarchingBand::HOME_X + left + from * spacing;
-    const double y = game::MarchingBand::HOME_Y - 100;
+    return {game::MarchingBand::HOME_X + left + slot * drag().pixelsPerRegion(),
+            game::MarchingBand::HOME_Y - 100};
+}
+
+platform::Point GameplayFixture::holdSlot(int from, int to) {
+    const double spacing = drag().pixelsPerRegion();
+    const auto [x, y] = slotPoint(from);
     host.press(x, y);
     host.advance(16);
     const int steps = 8;

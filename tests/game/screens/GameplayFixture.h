@@ -51,6 +51,9 @@ protected:
     void wait(std::int64_t ms) { host.advance(ms); }
     /// A press and release at one point, with a frame between them.
     void tap(double x, double y);
+    /// A press and release at one point reaching one turn, as a touchpad tap
+    /// makes them; then two frames.
+    void quickTap(double x, double y);
     /// Taps the page's button area whose top-left corner and size are given.
     void tapArea(double x, double y, double w, double h) { tap(x + w / 2, y + h / 2); }
     /// Waits until the page is `page` and no switch runs, at most `ms`.
@@ -58,6 +61,8 @@ protected:
 
     /// Makes every clue of the feed current once with the right arrow.
     void viewAllClues();
+    /// Where a press picks up the marcher of `slot`.
+    platform::Point slotPoint(int slot);
     /// Drags the marcher of slot `from` to slot `to`.
     void dragSlot(int from, int to);
     /// Picks up the marcher of slot `from` and carries it over slot `to`,

@@ -1,0 +1,129 @@
+#include "platform/host/FrameLoop.h"
+
+#include "platform/classic/Stage.h"
+#include "platform/gpu/RecordingRenderer.h"
+#include "platform/gpu/Stage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+using Kind = HostEvent::Kind;
+using Batch = std::vector<HostEvent>;
+
+HostEvent down(double x) {
+    return HostEvent::pointer(Kind::PointerDown, x, 0);
+}
+HostEvent move(double x) {
+    return HostEvent::pointer(Kind::PointerMove, x, 0);
+}
+HostEvent up(double x) {
+    return HostEvent::pointer(Kind::PointerUp, x, 0);
+}
+HostEvent key(unsigned code) {
+    return HostEvent::key(Kind::KeyDown, code);
+}
+
+/// A loop over a bare stage that writes down what each frame follows.
+class RecordedLoop {
+public:
+    RecordedLoop() {
+        auto& events = _stage.events;
+        const auto record = [this](const char* name) {
+            return [this, name](PointerEvent& e) {
+                note(std::string(e.lost ? "lost " : "") + name + " " +
+                     std::to_string(int(e.stageX)));
+            };
+        };
+        events.mouseDown.add(ListenerKey(this, 1), record("down"));
+        events.mouseMove.add(ListenerKey(this, 2), record("move"));
+        events.mouseUp.add(ListenerKey(this, 3), record("up"));
+        events.keyDown.add(ListenerKey(this, 4),
+                           [this](KeyEvent& e) { note("key " + std::to_string(e.keyCode)); });
+        events.enterFrame.add(ListenerKey(this, 5), [this](Event&) {
+            frames.push_back(_sinceFrame);
+            _sinceFrame.clear();
+        });
+    }
+
+    FrameLoop loop{_stage, _gpuStage, _renderer};
+    /// By frame: the inputs dispatched since the frame before, space-separated.
+    std::vector<std::string> frames;
+
+private:
+    void note(const std::string& what) { _sinceFrame += (_sinceFrame.empty() ? "" : " ") + what; }
+
+    classic::Stage _stage;
+    gpu::Stage _gpuStage{100, 100};
+    gpu::RecordingRenderer _renderer;
+    std::string _sinceFrame;
+};
+
+long countOf(const std::vector<std::string>& frames, const std::string& word) {
+    long count = 0;
+    for (const std::string& frame : frames) {
+        for (std::size_t at = frame.find(word); at != std::string::npos;
+             at = frame.find(word, at + 1)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(FrameLoop, APressAndItsReleaseNeverReachTheSameFrame) {
+    struct Case {
+        const char* what;
+        /// The host's pumped events, one batch a turn.
+        std::vector<Batch> batches;
+        /// By turn, what each frame follows.
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a tap", {{down(10), up(10)}}, {"down 10", "up 10", ""}},
+        {"a tap that slides", {{down(10), move(20), up(20)}}, {"down 10", "move 20 up 20", ""}},
+        {"two taps",
+         {{down(10), up(10), down(10), up(10)}},
+         {"down 10", "up 10", "down 10", "up 10"}},
+        {"a release, then a quick tap",
+         {{down(10)}, {up(10), down(30), up(30)}},
+         {"down 10", "up 10", "down 30", "up 30"}},
+        {"what follows a held release waits behind it, in order",
+         {{down(10), up(10), key(65)}, {key(66)}},
+         {"down 10", "up 10 key 65 key 66", ""}},
+        {"a slow press and release", {{down(10)}, {up(10)}}, {"down 10", "up 10", ""}},
+        {"a press whose release is lost",
+         {{down(10), HostEvent::hover(30, 0)}},
+         {"down 10 lost up 30 move 30", ""}},
+        {"a press, then another", {{down(10), down(40)}}, {"down 10 lost up 10 down 40", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedLoop recorded;
+        for (std::size_t turn = 0; turn < c.expected.size(); ++turn) {
+            const Batch none;
+            recorded.loop.turn(turn < c.batches.size() ? c.batches[turn] : none);
+        }
+        EXPECT_EQ(recorded.frames, c.expected);
+        recorded.loop.turn({});
+        EXPECT_EQ(recorded.frames.back(), "") << "nothing is held any longer";
+        const Batch focusLost{HostEvent::of(Kind::FocusLost)};
+        recorded.loop.turn(focusLost);
+        EXPECT_EQ(countOf(recorded.frames, "up"), countOf(recorded.frames, "down"));
+    }
+}
+
+TEST(FrameLoop, AQuitBehindAHeldReleaseEndsTheNextTurn) {
+    RecordedLoop recorded;
+    const Batch batch{down(10), up(10), HostEvent::of(Kind::Quit)};
+    EXPECT_TRUE(recorded.loop.turn(batch));
+    EXPECT_FALSE(recorded.loop.turn({}));
+    EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "up 10"}));
+}
