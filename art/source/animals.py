@@ -3,6 +3,8 @@
 Heads are 130 x 130 pictures with the neck at (65, 120); the face looks right,
 the way the band walks. Every head wears the band's shako.
 """
+import math
+
 from shapes import INK, circle, ellipse, rect, path, line, eye, group
 
 ANIMALS = ["duck", "lion", "crocodile", "chameleon", "penguin", "panda", "fox", "parrot",
@@ -14,9 +16,11 @@ INSTRUMENT_NAMES = ["Trumpet", "Tuba", "Clarinet", "Flute", "Drum", "Cymbals", "
 
 # The colour that each animal shows, by the marcher table: duck and lion
 # yellow, crocodile and chameleon green, penguin and panda black and white,
-# fox and parrot red, rhino and elephant grey.
+# fox and parrot red, rhino and elephant grey. The lion is the duck's yellow,
+# its mane a deeper yellow: a golden or brown lion would not read as yellow.
+LION_MANE = "#f2bf1d"
 COLOUR = {
-    "duck": "#ffd23f", "lion": "#f7b733", "crocodile": "#4caf50", "chameleon": "#8bd346",
+    "duck": "#ffd23f", "lion": "#ffd23f", "crocodile": "#4caf50", "chameleon": "#8bd346",
     "penguin": "#262a33", "panda": "#ffffff", "fox": "#e8552c", "parrot": "#e63946",
     "rhino": "#9aa3ad", "elephant": "#b4bcc6",
 }
@@ -45,10 +49,10 @@ def head(animal):
         return (circle(62, 72, 38, c) + path("M92 74 q26 -6 32 6 q-6 12 -32 6 z", "#ff9f1c") +
                 line(96, 80, 122, 80, INK, 2) + eye(78, 60) + shako(58, 4, 1.0, -6))
     if animal == "lion":
-        mane = "".join(circle(64 + 44 * __import__("math").cos(a / 9 * 6.283),
-                              72 + 44 * __import__("math").sin(a / 9 * 6.283), 17, "#b5651d")
+        mane = "".join(circle(64 + 44 * math.cos(a / 9 * 6.283),
+                              72 + 44 * math.sin(a / 9 * 6.283), 17, LION_MANE)
                        for a in range(9))
-        return (mane + circle(64, 72, 36, c) + ellipse(88, 84, 14, 11, "#fde2a7") +
+        return (mane + circle(64, 72, 36, c) + ellipse(88, 84, 14, 11, "#fff1c2") +
                 path("M82 92 l4 6 l4 -6 l4 6 l4 -6", "#ffffff", INK, 2) +
                 circle(96, 76, 5, INK, None, 0) + eye(76, 62) + shako(60, -2, 1.0, -4))
     if animal == "crocodile":
@@ -111,7 +115,7 @@ def tail(animal):
     """A tail picture, its root at (20, 20) of a 100 x 100 picture, hanging left."""
     c = COLOUR[animal]
     if animal == "lion":
-        return tube("M20 20 q-10 30 -6 60", c, 6) + circle(14, 84, 10, "#b5651d")
+        return tube("M20 20 q-10 30 -6 60", c, 6) + circle(14, 84, 10, LION_MANE)
     if animal == "crocodile":
         return path("M24 12 q-10 40 -20 80 q20 -30 30 -76 z", c)
     if animal == "chameleon":
@@ -139,6 +143,14 @@ def arm(animal):
 
 INSTRUMENT_W, INSTRUMENT_H = 150, 170
 GRIP = (30, 90)
+POMPOM_CENTRE = (74, 18)
+# What each instrument picture covers, outlines included, as (left, top,
+# right, bottom) of the picture: the badges fit it to their frame.
+INSTRUMENT_BOUNDS = {
+    "trumpet": (8, 62, 138, 116), "tuba": (21, 51, 132, 149), "clarinet": (20, 78, 141, 128),
+    "flute": (2, 82, 146, 94), "drum": (18, 46, 117, 148), "cymbals": (17, 54, 113, 119),
+    "pompom": (26, 38, 105, 99), "flag": (23, 1, 107, 162),
+}
 
 
 def instrument(name):
@@ -172,10 +184,13 @@ def _instrument(name):
                 circle(34, 44, 4, "#e0a800", INK, 2) + circle(96, 44, 4, "#e0a800", INK, 2) +
                 path("M58 20 l6 -10 M66 24 l10 -6 M50 18 l0 -12", "none", GOLD, 3))
     if name == "pompom":
-        balls = "".join(circle(34 + dx, 34 + dy, 10, col, INK, 2) for dx, dy, col in
-                        [(-10, -8, "#ff6fb5"), (8, -12, "#b388ff"), (14, 4, "#ff6fb5"),
-                         (-8, 10, "#b388ff"), (4, 0, "#ffd23f")])
-        return balls + rect(30, 40, 8, 20, "#ffffff", 2, INK, 2)
+        # A short handle in the hand, the fluff up and ahead of it, where the
+        # hand does not cover it.
+        cx, cy = POMPOM_CENTRE
+        fluff = "".join(circle(cx + 18 * math.cos(k * math.pi / 4), cy + 18 * math.sin(k * math.pi / 4), 11,
+                               "#ff6fb5" if k % 2 else "#b388ff", INK, 2) for k in range(8))
+        return line(30, 44, cx - 18, cy + 12, INK, 8) + line(30, 44, cx - 18, cy + 12, "#ffffff", 4) + \
+            fluff + circle(cx, cy, 13, "#ff6fb5", INK, 2)
     if name == "flag":
         return (rect(26, -40, 7, 150, "#8d5524", 3) + circle(29.5, -42, 6, GOLD, INK, 2) +
                 path("M33 -36 l70 10 l-12 18 l14 18 l-72 -6 z", "#ffd23f") +

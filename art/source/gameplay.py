@@ -71,14 +71,14 @@ def make_buttons(s):
     button(s, "tryHardBtn", 600, 120, RED, [Use(label(s, "tryHardText", "TRY HARD MODE!", 46))])
     button(s, "okForNowBtn", 600, 120, BLUE, [Use(label(s, "okForNowText", "NOT NOW, THANKS", 40))])
     button(s, "hardSwitchBtn", 240, 92, RED, [Use(label(s, "trySwitchHard", "TRY HARD", 38))])
-    button(s, "playSwitchBtn", 240, 92, GREEN, [Use(label(s, "trySwitchNormal", "TRY NORMAL", 34))])
+    button(s, "playSwitchBtn", 240, 92, GREEN, [Use(label(s, "trySwitchNormal", "TRY NORMAL", 28))])
     button(s, "playAgainBtn", 500, 92, GREEN, [Use(label(s, "playAgainText", "PLAY AGAIN", 48))])
     button(s, "siteBtn", 250, 64, BLUE, [Use(label(s, "siteText", "OUR WEBSITE", 28))], radius=16)
     button(s, "creditBtn", 250, 64, PURPLE, [Use(label(s, "creditText", "MUSIC CREDITS", 26))],
            radius=16)
     for name, colour in (("Tindalo", "#2ecc71"), ("Morrowick", "#9b59b6"), ("Palbrey", "#e67e22"),
                          ("Oxlend", "#16a085")):
-        button(s, f"game{name}", 165, 100, colour, [Use(label(s, f"name{name}", name, 28))],
+        button(s, f"game{name}", 165, 100, colour, [Use(label(s, f"name{name}", name, 23))],
                radius=18)
 
 
@@ -333,7 +333,7 @@ def make_title(s):
     s.textures.append(("flag", icon(s, "flagArt", icons.flag_banner(), 0, 0), 2.25, (700, 100)))
     for name in ("normal", "hard"):
         s.clip(Clip(f"{name}BestClip", 1).still([
-            Use(box(s, "bestPill", 250, 44, "#2b2118c0", None, 0, 22)),
+            Use(box(s, "bestPill", 250, 44, "#433b37", None, 0, 22)),
             Use(label(s, "bestDayText", "BEST DAY", 22, "#ffffff", None, 0), x=-40),
             Use("smallNumber", "best", x=70)]))
 
@@ -380,7 +380,8 @@ def make_gameplay(out):
     # A time display with its clock and label in every digit frame.
     p = Pages(s)
     title_pages = (TITLE, INFO)
-    p.on(PLAYING, Use(box(s, "counterPanel", 660, 124, "#2b2118b0", None, 0, 24), x=-162, y=285))
+    # Opaque, in the shade the road gave it: the road's dashes would show through.
+    p.on(PLAYING, Use(box(s, "counterPanel", 660, 124, "#48423e", None, 0, 24), x=-162, y=285))
     p.on((END,), Use(panel(s, "endPanel", 1220, 300, CREAM), "instanceEndPanel", y=62))
     p.on(title_pages, Use("logoClip", "logo"))
     p.on((INFO,), Use("infoBoxClip", "infoBox"))
@@ -410,8 +411,12 @@ def make_gameplay(out):
     p.on(title_pages, Use("hardLockedBtn", "hardLockedBtn", x=162, y=300))
     p.on(title_pages + (END,), Use("muteBtn", "muteBtn", x=470, y=300))
     p.on(title_pages, Use("infoBtn", "infoBtn", x=580, y=300))
-    p.on(title_pages, Use("normalBestClip", "normalBest", x=-152, y=226))
-    p.on(title_pages, Use("hardBestClip", "hardBest", x=162, y=226))
+    # Above their buttons; the info box reaches down to there, so on the info
+    # page they stand in its left column, under the game's name.
+    p.put({TITLE: Use("normalBestClip", "normalBest", x=-152, y=226),
+           INFO: Use("normalBestClip", "normalBest", x=-480, y=-205)})
+    p.put({TITLE: Use("hardBestClip", "hardBest", x=162, y=226),
+           INFO: Use("hardBestClip", "hardBest", x=-215, y=-205)})
     p.on(PLAYING, Use("menuGameBtn", "menuGameBtn", x=-565, y=285))
     p.on((GAME,), Use("whistleBtn", "whistleBtn", x=235, y=285))
     p.on(PLAYING, Use("whistleDisplay", "whistle1", x=235, y=285))

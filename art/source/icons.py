@@ -1,5 +1,5 @@
 """Icon pictures of the game pages, as SVG bodies. Each returns (w, h, body)."""
-from animals import GOLD, UNIFORM, COLOUR, head, tail, instrument, INSTRUMENT_W, INSTRUMENT_H
+from animals import GOLD, UNIFORM, COLOUR, head, tail, instrument, INSTRUMENT_BOUNDS
 from shapes import INK, circle, ellipse, rect, path, line, eye, group, text
 
 WHITE = "#ffffff"
@@ -159,13 +159,27 @@ def animal_badge(animal):
     return 110, 110, circle(55, 55, 50, "#eef4ff", INK, 3) + group(head(animal), 6, 2, 0.75)
 
 
+# Where an instrument badge's picture fits, clear of the words under it.
+BADGE_FIT = (8, 6, 102, 94)
+
+
 def instrument_badge(name):
-    return 110, 110, group(instrument(name), 0, 4, 0.72)
+    """The instrument, as large as fits the badge's frame, centred in it."""
+    left, top, right, bottom = INSTRUMENT_BOUNDS[name]
+    fl, ft, fr, fb = BADGE_FIT
+    scale = min(0.85, (fr - fl) / (right - left), (fb - ft) / (bottom - top))
+    dx = (fl + fr) / 2 - scale * (left + right) / 2
+    dy = (ft + fb) / 2 - scale * (top + bottom) / 2
+    return 110, 110, group(instrument(name), dx, dy, scale)
 
 
 def flag_banner():
     """The title flag, 700 x 100: the game's name on a banner fixed at the right."""
-    stripes = "".join(rect(0, y, 700, 10, "#1f4aa8" if (y // 10) % 2 else "#2f5cb8", 0, None, 0)
+    # The stripes stop under the border's middle, so their corners stay
+    # inside its rounded outer edge.
+    inset = 4
+    stripes = "".join(rect(inset, max(y, inset), 700 - 2 * inset, min(y + 10, 100 - inset) - max(y, inset),
+                           "#1f4aa8" if (y // 10) % 2 else "#2f5cb8", 0, None, 0)
                       for y in range(0, 100, 10))
     return 700, 100, (stripes + rect(3, 3, 694, 94, "none", 8, GOLD, 6) +
                       text(350, 68, "MARCHING ORDERS", 58, "#ffffff", stroke=INK, width=8) +
