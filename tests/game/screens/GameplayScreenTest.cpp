@@ -567,21 +567,117 @@ TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor)
     EXPECT_EQ(GameData::currentMoves.value(), 0);
 }
 
-TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWithIt) {
+TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayStaysUntilAnswered) {
+    struct Area {
+        double x, y, w, h;
+    };
+    struct Case {
+        const char* what;
+        std::int32_t mode, whistles;
+        Area opener; // tapped while the band walks on
+        const char* overlay;
+        std::int32_t frame; // 0: the overlay has none
+        std::vector<std::string> overlayAreas;
+        Area answer;
+    };
+    const Area marchBtn{310, 220, 310, 130};
+    const Area anywhere{-640, -640, 1280, 1280};
+    const Case cases[] = {
+        {"the march reminder",
+         GameData::MODE_NORMAL,
+         0,
+         marchBtn,
+         "allClues",
+         1,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the whistle reminder",
+         GameData::MODE_NORMAL,
+         1,
+         {170, 220, 130, 130},
+         "allClues",
+         3,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the march reminder of a hard day",
+         GameData::MODE_HARD,
+         0,
+         marchBtn,
+         "allClues",
+         1,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the quit confirmation of a hard day",
+         GameData::MODE_HARD,
+         0,
+         {-630, 220, 130, 130},
+         "quitToTitleConfirm",
+         0,
+         {"quitToTitleConfirm.noBtn", "quitToTitleConfirm.yesBtn"},
+         {-230, 30, 200, 105}},
+    };
+    const auto enabledAreas = [this] {
+        std::vector<std::string> paths;
+        for (const auto& area : screen().pageClick()->areas()) {
+            if (area->enabled) {
+                paths.push_back(area->path);
+            }
+        }
+        return paths;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::currentWhistles.setValue(c.whistles);
+        GameData::currentTime.setValue(60000);
+        resumeRunAt(2, c.mode);
+        ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+        tapArea(c.opener.x, c.opener.y, c.opener.w, c.opener.h);
+        ASSERT_TRUE(page().getVisible(c.overlay));
+        ASSERT_FALSE(screen().isCountingDown());
+        const auto paused = GameData::currentTime.value();
+
+        wait(2000); // the band has walked on and the game page is set up again
+        EXPECT_TRUE(page().getVisible(c.overlay));
+        if (c.frame != 0) {
+            EXPECT_EQ(page().getCurrentFrame(c.overlay), c.frame);
+        }
+        EXPECT_TRUE(screen().showingPopup());
+        EXPECT_FALSE(drag().enabled());
+        EXPECT_EQ(enabledAreas(), c.overlayAreas) << "the page under it takes nothing";
+        EXPECT_FALSE(screen().isCountingDown());
+        EXPECT_EQ(GameData::currentTime.value(), paused);
+        onBack.dispatch(); // does nothing while an overlay shows
+        EXPECT_TRUE(page().getVisible(c.overlay));
+
+        tapArea(c.answer.x, c.answer.y, c.answer.w, c.answer.h);
+        EXPECT_FALSE(page().getVisible(c.overlay));
+        EXPECT_FALSE(screen().showingPopup());
+        EXPECT_TRUE(drag().enabled());
+        EXPECT_EQ(screen().isCountingDown(), c.mode == GameData::MODE_HARD);
+        // The feed and the back key answer again.
+        tapArea(315, -340, 300, 205);
+        EXPECT_EQ(feed().postID(), 1);
+        onBack.dispatch();
+        EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
+        stop();
+    }
+}
+
+TEST_F(GameplayScreenTest, AnOverlayGoesWithItsPage) {
     start();
-    resumeRunAt(1, GameData::MODE_NORMAL);
-    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
-    march(); // while the band walks on
-    ASSERT_TRUE(page().getVisible("allClues"));
-    wait(2000); // the band has walked on and the game page is set up again
-    EXPECT_FALSE(page().getVisible("allClues"));
+    playToGamePage();
+    tapArea(-630, 220, 130, 130); // the menu button
+    ASSERT_TRUE(page().getVisible("quitToTitleConfirm"));
+    tapArea(30, 30, 200, 105); // "yes": the blank page, then the title
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    EXPECT_FALSE(page().getVisible("quitToTitleConfirm"));
+    EXPECT_FALSE(screen().showingPopup());
+    playToGamePage();
+    EXPECT_FALSE(page().getVisible("quitToTitleConfirm"));
     EXPECT_FALSE(screen().showingPopup());
     EXPECT_TRUE(drag().enabled());
-    // The back key and the feed answer again.
-    tapArea(315, -340, 300, 205);
-    EXPECT_EQ(feed().postID(), 1);
-    onBack.dispatch();
-    EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
 }
 
 TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
