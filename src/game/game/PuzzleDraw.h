@@ -61,6 +61,8 @@ public:
         : _level(level), _banks(std::move(banks)), _generatorAttempts(generatorAttempts) {}
 
     const Level& level() const { return _level; }
+    /// The generator's attempts for each request.
+    std::int32_t generatorAttempts() const { return _generatorAttempts; }
 
     /// Decides with two draws, in this order, whether inverted and then
     /// far-end clues are allowed; then makes or draws the puzzle and scrambles

@@ -301,9 +301,14 @@ void GameplayScreen::setPage(std::int32_t page) {
 }
 
 void GameplayScreen::switchPage(bool fadeIn) {
+    // A page set up again (a resumed day's game page once its band has walked
+    // on) keeps the overlay the player opened on it; a new page closes it.
+    const bool samePage = _previousPage == _currentPage;
     _kineClick->removeAllAreas();
     _kinePlayer->gotoAndStop(_currentPage);
-    _overlays->hideAll();
+    if (!samePage) {
+        _overlays->hideAll();
+    }
     if (fadeIn) {
         Tweener::to(this, {_kinePlayer->graphic().alpha, 1, FADE_SECONDS},
                     [this] { finishSwitchingPage(); });
@@ -337,6 +342,9 @@ void GameplayScreen::switchPage(bool fadeIn) {
         break;
     default:
         break;
+    }
+    if (samePage) {
+        _overlays->retakeInput();
     }
 }
 
@@ -465,7 +473,9 @@ void GameplayScreen::showNewPuzzlePiece() {
 
 void GameplayScreen::setUpGame() {
     playMusic(QVMusic::LOOP);
-    resumeCountdown();
+    if (!showingPopup()) {
+        resumeCountdown(); // a kept overlay keeps the clock paused
+    }
     showNewPuzzlePiece();
     setModeDisplays();
     _kinePlayer->setVisible(!isHard(), "whistle1");

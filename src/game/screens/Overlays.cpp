@@ -14,24 +14,35 @@ Overlays::Overlays(framework::kine::KinePlayer& page, framework::kine::KineClick
     : _page(&page), _click(&click), _dragSwitch(std::move(dragSwitch)),
       _onGamePage(std::move(onGamePage)) {}
 
-void Overlays::open(const std::string& instance, std::int32_t frame, bool disablesDrag,
-                    std::initializer_list<const char*> areas) {
-    _page->setVisible(true, instance);
-    if (frame != NO_FRAME) {
-        _page->gotoAndStop(frame, instance);
+void Overlays::open(Opened opened) {
+    _page->setVisible(true, opened.instance);
+    if (opened.frame != NO_FRAME) {
+        _page->gotoAndStop(opened.frame, opened.instance);
     }
-    if (disablesDrag) {
+    takeInput(opened);
+    _opened = std::move(opened);
+}
+
+void Overlays::takeInput(const Opened& opened) {
+    if (opened.disablesDrag) {
         _dragSwitch(false);
     }
     showingPopup = true;
     _click->setAllEnabled(false);
-    for (const char* area : areas) {
+    for (const char* area : opened.areas) {
         _click->setEnabled(area, true);
+    }
+}
+
+void Overlays::retakeInput() {
+    if (_opened && showingPopup) {
+        takeInput(*_opened);
     }
 }
 
 void Overlays::close(const std::string& instance) {
     _page->setVisible(false, instance);
+    _opened.reset();
     clearOverlay();
 }
 
@@ -48,6 +59,7 @@ void Overlays::hideAll() {
     for (const char* instance : OVERLAY_INSTANCES) {
         _page->setVisible(false, instance);
     }
+    _opened.reset();
     showingPopup = false;
 }
 
@@ -58,7 +70,7 @@ void Overlays::disableOverlayAreas() {
 }
 
 void Overlays::showBeforeMarchReminder(std::int32_t frame) {
-    open("allClues", frame, true, {"allClues.okBtn"});
+    open({"allClues", frame, true, {"allClues.okBtn"}});
 }
 
 void Overlays::hideBeforeMarchReminder() {
@@ -66,7 +78,7 @@ void Overlays::hideBeforeMarchReminder() {
 }
 
 void Overlays::showHardUnlock() {
-    open("switchToHard", NO_FRAME, true, {"switchToHard.tryHard", "switchToHard.okForNow"});
+    open({"switchToHard", NO_FRAME, true, {"switchToHard.tryHard", "switchToHard.okForNow"}});
 }
 
 void Overlays::hideHardUnlock() {
@@ -74,7 +86,7 @@ void Overlays::hideHardUnlock() {
 }
 
 void Overlays::showPopup(std::int32_t frame) {
-    open("popup", frame, true, {"popup.okBtn"});
+    open({"popup", frame, true, {"popup.okBtn"}});
 }
 
 void Overlays::hidePopup() {
@@ -82,7 +94,7 @@ void Overlays::hidePopup() {
 }
 
 void Overlays::showQuitGame() {
-    open("quitGameConfirm", NO_FRAME, false, {"quitGameConfirm.yesBtn", "quitGameConfirm.noBtn"});
+    open({"quitGameConfirm", NO_FRAME, false, {"quitGameConfirm.yesBtn", "quitGameConfirm.noBtn"}});
 }
 
 void Overlays::hideQuitGame() {
@@ -90,8 +102,10 @@ void Overlays::hideQuitGame() {
 }
 
 void Overlays::showQuitToTitle() {
-    open("quitToTitleConfirm", NO_FRAME, true,
-         {"quitToTitleConfirm.yesBtn", "quitToTitleConfirm.noBtn"});
+    open({"quitToTitleConfirm",
+          NO_FRAME,
+          true,
+          {"quitToTitleConfirm.yesBtn", "quitToTitleConfirm.noBtn"}});
 }
 
 void Overlays::hideQuitToTitle() {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace framework::kine {
 class KineClick;
@@ -67,18 +69,30 @@ public:
     /// A page switch: every overlay hidden and none open any more; the new
     /// page adds its own areas.
     void hideAll();
+    /// The page was set up again under the open overlay: it takes the new
+    /// areas and the band over again and stays until it is answered.
+    void retakeInput();
     /// Disables the overlays' areas (a page adds them disabled).
     void disableOverlayAreas();
 
 private:
-    void open(const std::string& instance, std::int32_t frame, bool disablesDrag,
-              std::initializer_list<const char*> areas);
+    /// What an open overlay holds on to.
+    struct Opened {
+        std::string instance;
+        std::int32_t frame;
+        bool disablesDrag;
+        std::vector<const char*> areas;
+    };
+
+    void open(Opened opened);
+    void takeInput(const Opened& opened);
     void close(const std::string& instance);
 
     framework::kine::KinePlayer* _page;
     framework::kine::KineClick* _click;
     DragSwitch _dragSwitch;
     OnGamePage _onGamePage;
+    std::optional<Opened> _opened;
 };
 
 } // namespace game

@@ -303,6 +303,7 @@ TEST_F(PuzzlePickerTest, WhenTheGeneratorFindsNoneItIsAskedAgainWithEveryKindOfC
     // finds none, and normal day 14 leaves inverted clues out about half the time.
     startRun(PuzzlePicker::MODE_NORMAL);
     pickUntilTraced(14, "asking again");
+    ASSERT_TRUE(PuzzlePicker::results());
     EXPECT_EQ(PuzzlePicker::results()->ruleSet.size(), 4u);
     EXPECT_TRUE(traced("no puzzle of 4 marchers and 4 clues without inverted"));
     EXPECT_TRUE(PuzzlePicker::results()->hasInverseRule);
@@ -494,6 +495,7 @@ TEST_F(PuzzlePickerTest, TheFirstDrawDecidesInvertedCluesAndTheSecondFarEndClues
         {0.1, 0.9, 1}, // far ends allowed, inverted not: redrawn to the second
         {0.9, 0.9, 0}, {0.1, 0.1, 2},
         {0.5, 0.9, 1}, // a draw equal to the chance leaves the kind out
+        {0.1, 0.5, 2}, // the same for far-end clues
     };
     for (const Case& c : cases) {
         const auto result = draw.run(scripted({c.first, c.second, 0, 0.4, 0.9}));
@@ -507,6 +509,50 @@ TEST_F(PuzzlePickerTest, TheFirstDrawDecidesInvertedCluesAndTheSecondFarEndClues
         EXPECT_FALSE(result.puzzle->hasInverseRule);
         EXPECT_FALSE(result.puzzle->hasFarLeftRightRule);
     }
+}
+
+/// `random`, counting its draws in `draws`.
+game::logic::RandomSource counted(game::logic::RandomSource random,
+                                  std::shared_ptr<std::size_t> draws) {
+    return [random = std::move(random), draws = std::move(draws)] {
+        ++*draws;
+        return random();
+    };
+}
+
+TEST_F(PuzzlePickerTest, AGeneratedDayMakesItsAttemptsAndOnlyARestrictedOneAsksAgainWithEveryKind) {
+    // Three marchers never take four clues, so every attempt fails and the
+    // draws a pick takes tell how many attempts it made, and with what.
+    constexpr std::int32_t attempts = 7;
+    struct Case {
+        double inverted, farEnds; // the pick's two first draws
+        bool allowInverted, allowFarEnds, asksAgain;
+    };
+    const Case cases[] = {
+        {0.9, 0.9, true, true, false},
+        {0.1, 0.9, false, true, true},
+        {0.9, 0.1, true, false, true},
+        {0.1, 0.1, false, false, true},
+    };
+    const game::PuzzleDraw draw({3, 4, 0.5, 0.5}, nullptr, attempts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.inverted) + ", " + std::to_string(c.farEnds));
+        auto taken = std::make_shared<std::size_t>(0);
+        const auto result = draw.run(counted(scripted({c.inverted, c.farEnds}, 11), taken));
+        EXPECT_FALSE(result.puzzle);
+
+        auto expected = std::make_shared<std::size_t>(2);
+        game::logic::MarcherGenerator generator(counted(scripted({}, 11), expected));
+        EXPECT_FALSE(
+            generator.findElementsAndRules(3, 4, attempts, c.allowInverted, c.allowFarEnds));
+        if (c.asksAgain) {
+            EXPECT_FALSE(generator.findElementsAndRules(3, 4, attempts, true, true));
+        }
+        EXPECT_EQ(*taken, *expected);
+    }
+    // Unless a test lowers them, a pick gives the generator ten thousand attempts.
+    PuzzlePicker::reset();
+    EXPECT_EQ(PuzzlePicker::nextDraw().generatorAttempts(), 10000);
 }
 
 } // namespace

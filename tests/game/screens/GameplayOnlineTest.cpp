@@ -42,6 +42,16 @@ protected:
         };
         start();
     }
+    /// The app restarted, signed in, on `day` of a run in `mode` with a new puzzle saved.
+    void resumeSignedInAt(std::int32_t day, std::int32_t mode) {
+        GameData::currentMode.setValue(mode);
+        GameData::currentScore.setValue(day);
+        game::PuzzlePicker::pickNextPuzzle();
+        GameData::save();
+        stop();
+        startSignedOut();
+        answer(true);
+    }
     void answer(bool success) {
         auto callback = std::move(pending);
         pending = nullptr;
@@ -95,14 +105,7 @@ TEST_F(GameplayOnlineTest, DayFiveOffersHardModeOnceAndTheSwitchScoresTheNormalR
     startSignedOut();
     answer(true);
     GameData::gamesPlayed.setValue(1);
-    GameData::currentMode.setValue(GameData::MODE_NORMAL);
-    GameData::currentScore.setValue(4);
-    game::PuzzlePicker::pickNextPuzzle();
-    GameData::save();
-    stop();
-
-    startSignedOut();
-    answer(true);
+    resumeSignedInAt(4, GameData::MODE_NORMAL);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
     wait(2000); // set up again when the band has walked on: still no offer on day 4
     EXPECT_FALSE(screen().showingPopup());
@@ -125,4 +128,37 @@ TEST_F(GameplayOnlineTest, DayFiveOffersHardModeOnceAndTheSwitchScoresTheNormalR
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
     EXPECT_TRUE(screen().isCountingDown());
     EXPECT_FALSE(page().getVisible("switchToHard"));
+}
+
+TEST_F(GameplayOnlineTest, OnlyABeatenBestGoesToTheLeaderboard) {
+    struct Case {
+        std::int32_t mode, day, best;
+        std::vector<std::pair<int, std::string>> submitted;
+    };
+    const Case cases[] = {
+        {GameData::MODE_NORMAL, 10, 10, {}},
+        {GameData::MODE_NORMAL, 9, 10, {}},
+        {GameData::MODE_NORMAL, 11, 10, {{11, "qvMain"}}},
+        {GameData::MODE_HARD, 4, 4, {}},
+        {GameData::MODE_HARD, 5, 4, {{5, "qvHard"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " of " + std::to_string(c.best));
+        startSignedOut();
+        answer(true);
+        GameData::gamesPlayed.setValue(1);
+        GameData::bestScore.setValue(c.best);
+        GameData::bestScoreHard.setValue(c.best);
+        GameData::currentTime.setValue(600000);
+        resumeSignedInAt(c.day, c.mode);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        viewAllClues();
+        misplace();
+        march();
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
+        EXPECT_EQ(highscores->submitted, c.submitted);
+        highscores->submitted.clear();
+        stop();
+    }
 }

@@ -1,4 +1,5 @@
 #include "game/audio/QVMusic.h"
+#include "game/audio/QVSfx.h"
 #include "game/screens/GameplayFixture.h"
 
 using game::GameData;
@@ -173,6 +174,101 @@ TEST_F(GameplayScreenTest, TheRightOrderInTheFewestMovesWinsTheDayAndAWhistle) {
     EXPECT_EQ(shownNumber("moves"), 0);
     EXPECT_EQ(page().getCurrentFrame("date"), 2);
     EXPECT_TRUE(drag().enabled());
+}
+
+TEST_F(GameplayScreenTest, OnlyADaySolvedInTheFewestMovesLeavesAWhistle) {
+    struct Case {
+        const char* what;
+        std::int32_t held;
+        bool detour; // two moves that undo each other before solving
+        std::int32_t whistles;
+    };
+    const Case cases[] = {
+        {"the fewest moves", 0, false, 1},
+        {"the fewest moves with a whistle held", 1, false, 1},
+        {"two moves more", 0, true, 0},
+        {"two moves more with a whistle held", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::currentWhistles.setValue(c.held);
+        resumeRunAt(2, GameData::MODE_NORMAL);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000); // the band has walked on
+        viewAllClues();
+        if (c.detour) {
+            dragSlot(0, 1);
+            dragSlot(1, 0);
+        }
+        solve();
+        ASSERT_EQ(GameData::currentMoves.value(), drag().minMoves() + (c.detour ? 2 : 0));
+        clearSounds();
+        march();
+        ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+        EXPECT_EQ(GameData::currentWhistles.value(), c.whistles);
+        EXPECT_EQ(page().getVisible("bonusWhistle"), c.whistles == 1);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+        EXPECT_EQ(timesPlayed(sfx(game::QVSfx::BONUS_EARNED)), c.whistles);
+        EXPECT_EQ(page().getCurrentFrame("whistle1"), c.whistles == 1 ? 2 : 1);
+        stop();
+        start();
+        EXPECT_EQ(GameData::currentWhistles.value(), c.whistles) << "as saved";
+        stop();
+    }
+}
+
+TEST_F(GameplayScreenTest, AWonDayIsSavedAtTheMarchSoAQuitDuringTheWalkOffKeepsIt) {
+    start();
+    resumeRunAt(2, GameData::MODE_NORMAL);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(2000);
+    viewAllClues();
+    solve();
+    march();
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+    wait(500); // the band walks off
+    stop();
+    start();
+    EXPECT_EQ(GameData::currentMode.value(), GameData::MODE_NORMAL);
+    EXPECT_EQ(GameData::currentScore.value(), 3);
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    EXPECT_EQ(GameData::currentMoves.value(), 0);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    EXPECT_EQ(shownNumber("days"), 3);
+    EXPECT_NE(GameData::currentPuzzle, nullptr) << "the next day's puzzle";
+}
+
+TEST_F(GameplayScreenTest, AHardDayGainsThirtySecondsLessOneAMoveUpToTen) {
+    struct Case {
+        int detours; // pairs of moves that undo each other before solving
+    };
+    const Case cases[] = {{1}, {4}, {5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.detours) + " detours");
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::currentTime.setValue(60000);
+        resumeRunAt(1, GameData::MODE_HARD);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        wait(2000);
+        viewAllClues();
+        for (int i = 0; i < c.detours; ++i) {
+            dragSlot(0, 1);
+            dragSlot(1, 0);
+        }
+        solve();
+        const std::int32_t moves = GameData::currentMoves.value();
+        ASSERT_EQ(moves, drag().minMoves() + 2 * c.detours);
+        const std::int32_t counted = std::min(moves, 10);
+        const auto before = GameData::currentTime.value();
+        march();
+        ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
+        EXPECT_NEAR(GameData::currentTime.value(), before + 30000 - counted * 1000, 100)
+            << moves << " moves";
+        EXPECT_EQ(shownNumber("timeBonus.time"), 30 - counted);
+        stop();
+    }
 }
 
 TEST_F(GameplayScreenTest, AWrongOrderWithoutAWhistleEndsTheRun) {
@@ -567,21 +663,117 @@ TEST_F(GameplayScreenTest, TheOldBandCannotBeDraggedIntoTheHardRunItMakesWayFor)
     EXPECT_EQ(GameData::currentMoves.value(), 0);
 }
 
-TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayIsClosedWithIt) {
+TEST_F(GameplayScreenTest, AnOverlayOpenedDuringTheWalkOnOfAResumedDayStaysUntilAnswered) {
+    struct Area {
+        double x, y, w, h;
+    };
+    struct Case {
+        const char* what;
+        std::int32_t mode, whistles;
+        Area opener; // tapped while the band walks on
+        const char* overlay;
+        std::int32_t frame; // 0: the overlay has none
+        std::vector<std::string> overlayAreas;
+        Area answer;
+    };
+    const Area marchBtn{310, 220, 310, 130};
+    const Area anywhere{-640, -640, 1280, 1280};
+    const Case cases[] = {
+        {"the march reminder",
+         GameData::MODE_NORMAL,
+         0,
+         marchBtn,
+         "allClues",
+         1,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the whistle reminder",
+         GameData::MODE_NORMAL,
+         1,
+         {170, 220, 130, 130},
+         "allClues",
+         3,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the march reminder of a hard day",
+         GameData::MODE_HARD,
+         0,
+         marchBtn,
+         "allClues",
+         1,
+         {"allClues.okBtn"},
+         anywhere},
+        {"the quit confirmation of a hard day",
+         GameData::MODE_HARD,
+         0,
+         {-630, 220, 130, 130},
+         "quitToTitleConfirm",
+         0,
+         {"quitToTitleConfirm.noBtn", "quitToTitleConfirm.yesBtn"},
+         {-230, 30, 200, 105}},
+    };
+    const auto enabledAreas = [this] {
+        std::vector<std::string> paths;
+        for (const auto& area : screen().pageClick()->areas()) {
+            if (area->enabled) {
+                paths.push_back(area->path);
+            }
+        }
+        return paths;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::currentWhistles.setValue(c.whistles);
+        GameData::currentTime.setValue(60000);
+        resumeRunAt(2, c.mode);
+        ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
+        tapArea(c.opener.x, c.opener.y, c.opener.w, c.opener.h);
+        ASSERT_TRUE(page().getVisible(c.overlay));
+        ASSERT_FALSE(screen().isCountingDown());
+        const auto paused = GameData::currentTime.value();
+
+        wait(2000); // the band has walked on and the game page is set up again
+        EXPECT_TRUE(page().getVisible(c.overlay));
+        if (c.frame != 0) {
+            EXPECT_EQ(page().getCurrentFrame(c.overlay), c.frame);
+        }
+        EXPECT_TRUE(screen().showingPopup());
+        EXPECT_FALSE(drag().enabled());
+        EXPECT_EQ(enabledAreas(), c.overlayAreas) << "the page under it takes nothing";
+        EXPECT_FALSE(screen().isCountingDown());
+        EXPECT_EQ(GameData::currentTime.value(), paused);
+        onBack.dispatch(); // does nothing while an overlay shows
+        EXPECT_TRUE(page().getVisible(c.overlay));
+
+        tapArea(c.answer.x, c.answer.y, c.answer.w, c.answer.h);
+        EXPECT_FALSE(page().getVisible(c.overlay));
+        EXPECT_FALSE(screen().showingPopup());
+        EXPECT_TRUE(drag().enabled());
+        EXPECT_EQ(screen().isCountingDown(), c.mode == GameData::MODE_HARD);
+        // The feed and the back key answer again.
+        tapArea(315, -340, 300, 205);
+        EXPECT_EQ(feed().postID(), 1);
+        onBack.dispatch();
+        EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
+        stop();
+    }
+}
+
+TEST_F(GameplayScreenTest, AnOverlayGoesWithItsPage) {
     start();
-    resumeRunAt(1, GameData::MODE_NORMAL);
-    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_GAME);
-    march(); // while the band walks on
-    ASSERT_TRUE(page().getVisible("allClues"));
-    wait(2000); // the band has walked on and the game page is set up again
-    EXPECT_FALSE(page().getVisible("allClues"));
+    playToGamePage();
+    tapArea(-630, 220, 130, 130); // the menu button
+    ASSERT_TRUE(page().getVisible("quitToTitleConfirm"));
+    tapArea(30, 30, 200, 105); // "yes": the blank page, then the title
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    EXPECT_FALSE(page().getVisible("quitToTitleConfirm"));
+    EXPECT_FALSE(screen().showingPopup());
+    playToGamePage();
+    EXPECT_FALSE(page().getVisible("quitToTitleConfirm"));
     EXPECT_FALSE(screen().showingPopup());
     EXPECT_TRUE(drag().enabled());
-    // The back key and the feed answer again.
-    tapArea(315, -340, 300, 205);
-    EXPECT_EQ(feed().postID(), 1);
-    onBack.dispatch();
-    EXPECT_TRUE(page().getVisible("quitToTitleConfirm"));
 }
 
 TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
@@ -596,6 +788,7 @@ TEST_F(GameplayScreenTest, HardModeIsOfferedOnlyWhenANormalRunReachesDayFive) {
         {"day 5 reached with a best of 5", 4, GameData::MODE_NORMAL, 5, true, false},
         {"day 5 of a hard run", 4, GameData::MODE_HARD, 0, true, false},
         {"day 4 reached", 3, GameData::MODE_NORMAL, 0, true, false},
+        {"day 6 reached", 5, GameData::MODE_NORMAL, 0, true, false},
         // The screen opens on day 5, and its page is set up again after the walk-on.
         {"day 5 resumed", 5, GameData::MODE_NORMAL, 0, false, false},
     };
@@ -717,6 +910,8 @@ TEST_F(GameplayScreenTest, TheEndPageRatesTheDayReachedAgainstTheBestBeforeTheRu
         {8, 10, 3},  // 0.8
         {7, 10, 3},  // 0.7
         {6, 10, 4},  // 0.6
+        {17, 20, 3}, // 0.85
+        {13, 20, 4}, // 0.65
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + " of " + std::to_string(c.best));
