@@ -116,12 +116,15 @@ std::filesystem::path LocalStore::previousPath() const {
     return _path.string() + ".previous";
 }
 
+std::filesystem::path LocalStore::incomingPreviousPath() const {
+    return previousPath().string() + ".tmp";
+}
+
 void LocalStore::load() {
     std::error_code error;
-    const std::filesystem::path next = previousPath().string() + ".tmp";
-    if (std::filesystem::exists(next, error)) {
+    if (std::filesystem::exists(incomingPreviousPath(), error)) {
         // A kept version a killed run was about to put in place: it may not be whole.
-        files::BackgroundSync::remove(next);
+        files::BackgroundSync::remove(incomingPreviousPath());
     }
     if (std::filesystem::exists(_path, error)) {
         const std::string problem = readStoreFile(_path, _data);
@@ -157,7 +160,7 @@ void LocalStore::restorePreviousVersion() {
 
 void LocalStore::keepPreviousVersion() {
     std::error_code error;
-    const std::filesystem::path next = previousPath().string() + ".tmp";
+    const std::filesystem::path next = incomingPreviousPath();
     // While the worker has not put the last one in place, the kept version stays.
     if (!std::filesystem::exists(_path, error) || std::filesystem::exists(next, error)) {
         return;

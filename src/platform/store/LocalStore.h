@@ -58,6 +58,8 @@ public:
 private:
     LocalStore(std::string name, std::filesystem::path path);
     std::filesystem::path previousPath() const;
+    /// Where a new previous version waits for the sync worker to put it in place.
+    std::filesystem::path incomingPreviousPath() const;
     void load();
     void restorePreviousVersion();
     /// Moves `file` aside under a ".damaged-N" name; `problem` says what is wrong with it.
