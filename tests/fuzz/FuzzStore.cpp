@@ -11,6 +11,7 @@
 #include "game/game/GameData.h"
 #include "game/game/PuzzleCheck.h"
 #include "game/game/PuzzleClasses.h"
+#include "platform/files/BackgroundSync.h"
 #include "platform/store/LocalStore.h"
 #include "support/TempFolder.h"
 
@@ -133,5 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameData::load();
     checkRestoredRun();
     fuzz::check(saveAndRead() == saved);
+    // A worker still busy would work on in the folder the next input
+    // empties, and at exit its allocations would look leaked.
+    platform::files::BackgroundSync::drain();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicWrite.h"
 #include "platform/jobs/BackgroundJob.h"
+#include "platform/jobs/RunningJobs.h"
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
@@ -18,16 +19,24 @@ namespace platform::files {
 namespace {
 
 struct Task {
+    enum class Kind { Sync, Remove, Move };
+    Kind kind = Kind::Sync;
     std::filesystem::path file;
-    bool removal = false;
+    /// Where a move puts the file.
+    std::filesystem::path target;
     bool operator==(const Task&) const = default;
 };
 
 struct SyncState {
+    // The worker reports to the job counter until it ends, which at exit is
+    // while this object is destroyed: the counter is made first, so it goes
+    // after this.
+    SyncState() { jobs::RunningJobs::count(); }
+
     std::mutex mutex;
     std::deque<Task> waiting;
     std::optional<std::filesystem::path> syncing;
-    std::set<std::filesystem::path> failed;
+    std::set<std::filesystem::path> synced;
     bool working = false;
     // Last, so that at exit its work is done and joined before the rest goes.
     std::unique_ptr<jobs::BackgroundJob<void>> worker;
@@ -38,47 +47,111 @@ SyncState& state() {
     return instance;
 }
 
+/// Syncs `file`, recording whether that succeeded; true when it did.
+bool sync(const std::filesystem::path& file) {
+    std::string error;
+    const bool synced = syncFileAndFolder(file, error);
+    {
+        SyncState& s = state();
+        const std::lock_guard lock(s.mutex);
+        s.syncing.reset();
+        if (synced) {
+            s.synced.insert(file);
+        } else {
+            s.synced.erase(file);
+        }
+    }
+    if (!synced) {
+        Trace::line("BackgroundSync: " + file.string() + " may not be on disk (" + error + ")");
+    }
+    return synced;
+}
+
+void removeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) {
+        Trace::line("BackgroundSync: " + file.string() + " could not be deleted (" +
+                    error.message() + ")");
+    }
+}
+
+void move(const Task& task) {
+    std::string error;
+    if (!syncFileAndFolder(task.file, error)) {
+        Trace::line("BackgroundSync: " + task.file.string() +
+                    " is not moved, it may not be on disk (" + error + ")");
+        removeFile(task.file);
+        return;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(task.file, task.target, renamed);
+    if (renamed) {
+        Trace::line("BackgroundSync: " + task.file.string() + " could not replace " +
+                    task.target.string() + " (" + renamed.message() + ")");
+        removeFile(task.file);
+        return;
+    }
+    if (!syncFileAndFolder(task.target, error)) {
+        Trace::line("BackgroundSync: " + task.target.string() + " may not be on disk (" + error +
+                    ")");
+    }
+}
+
+void perform(const Task& task) {
+    switch (task.kind) {
+    case Task::Kind::Sync:
+        sync(task.file);
+        break;
+    case Task::Kind::Remove:
+        removeFile(task.file);
+        break;
+    case Task::Kind::Move:
+        move(task);
+        break;
+    }
+}
+
+/// After an exception, the task's file counts as not synced.
+void recover(const Task& task, const char* why) noexcept {
+    {
+        SyncState& s = state();
+        const std::lock_guard lock(s.mutex);
+        s.syncing.reset();
+        s.synced.erase(task.file);
+    }
+    // A sink that throws must not end the worker either.
+    try {
+        Trace::line("BackgroundSync: " + task.file.string() + " was not handled (" + why +
+                    "); the worker goes on");
+    } catch (...) {
+    }
+}
+
 /// The worker's loop. It keeps going when asked to stop: what is queued is
 /// still synced before the thread is joined.
 void syncUntilIdle(std::stop_token) {
     SyncState& s = state();
     for (;;) {
         Task task;
-        {
-            const std::lock_guard lock(s.mutex);
-            if (s.waiting.empty()) {
-                s.working = false;
-                return;
+        try {
+            {
+                const std::lock_guard lock(s.mutex);
+                if (s.waiting.empty()) {
+                    s.working = false;
+                    return;
+                }
+                task = std::move(s.waiting.front());
+                s.waiting.pop_front();
+                if (task.kind == Task::Kind::Sync) {
+                    s.syncing = task.file;
+                }
             }
-            task = std::move(s.waiting.front());
-            s.waiting.pop_front();
-            if (!task.removal) {
-                s.syncing = task.file;
-            }
-        }
-        const std::filesystem::path& file = task.file;
-        if (task.removal) {
-            std::error_code error;
-            std::filesystem::remove(file, error);
-            if (error) {
-                Trace::line("BackgroundSync: " + file.string() + " could not be deleted (" +
-                            error.message() + ")");
-            }
-            continue;
-        }
-        std::string error;
-        const bool synced = syncFileAndFolder(file, error);
-        {
-            const std::lock_guard lock(s.mutex);
-            s.syncing.reset();
-            if (synced) {
-                s.failed.erase(file);
-            } else {
-                s.failed.insert(file);
-            }
-        }
-        if (!synced) {
-            Trace::line("BackgroundSync: " + file.string() + " may not be on disk (" + error + ")");
+            perform(task);
+        } catch (const std::exception& e) {
+            recover(task, e.what());
+        } catch (...) {
+            recover(task, "an unknown exception");
         }
     }
 }
@@ -106,18 +179,24 @@ void queue(Task task) {
 } // namespace
 
 void BackgroundSync::request(const std::filesystem::path& file) {
-    queue({file, false});
+    queue({Task::Kind::Sync, file, {}});
 }
 
 void BackgroundSync::remove(const std::filesystem::path& file) {
-    queue({file, true});
+    queue({Task::Kind::Remove, file, {}});
+}
+
+void BackgroundSync::moveWhenSynced(const std::filesystem::path& file,
+                                    const std::filesystem::path& target) {
+    queue({Task::Kind::Move, file, target});
 }
 
 bool BackgroundSync::isDurable(const std::filesystem::path& file) {
     SyncState& s = state();
     const std::lock_guard lock(s.mutex);
-    return s.syncing != file && !s.failed.contains(file) &&
-           std::find(s.waiting.begin(), s.waiting.end(), Task{file, false}) == s.waiting.end();
+    return s.synced.contains(file) && s.syncing != file &&
+           std::find(s.waiting.begin(), s.waiting.end(), Task{Task::Kind::Sync, file, {}}) ==
+               s.waiting.end();
 }
 
 void BackgroundSync::drain() {

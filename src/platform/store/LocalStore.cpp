@@ -116,80 +116,90 @@ std::filesystem::path LocalStore::previousPath() const {
     return _path.string() + ".previous";
 }
 
+std::filesystem::path LocalStore::incomingPreviousPath() const {
+    return previousPath().string() + ".tmp";
+}
+
 void LocalStore::load() {
     std::error_code error;
-    if (!std::filesystem::exists(_path, error)) {
-        return;
+    if (std::filesystem::exists(incomingPreviousPath(), error)) {
+        // A kept version a killed run was about to put in place: it may not be whole.
+        files::BackgroundSync::remove(incomingPreviousPath());
     }
-    const std::string problem = readStoreFile(_path, _data);
-    if (problem.empty()) {
-        return;
-    }
-    _data.clear();
-    keepDamagedFile(problem);
-    if (!std::filesystem::exists(previousPath(), error)) {
-        return;
-    }
-    const std::string previousProblem = readStoreFile(previousPath(), _data);
-    if (previousProblem.empty()) {
-        Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
-                    previousPath().string());
-    } else {
+    if (std::filesystem::exists(_path, error)) {
+        const std::string problem = readStoreFile(_path, _data);
+        if (problem.empty()) {
+            // A killed run may have left it unsynced: it can become the
+            // kept version once this run has synced it.
+            files::BackgroundSync::request(_path);
+            return;
+        }
         _data.clear();
-        Trace::line("LocalStore: '" + _name + "' has no readable previous version either (" +
-                    previousProblem + "); starting empty");
+        keepDamagedFile(_path, "could not be read (" + problem + ")");
+    }
+    if (std::filesystem::exists(previousPath(), error)) {
+        restorePreviousVersion();
+    }
+}
+
+void LocalStore::restorePreviousVersion() {
+    const std::string problem = readStoreFile(previousPath(), _data);
+    if (!problem.empty()) {
+        _data.clear();
+        keepDamagedFile(previousPath(), "has no readable previous version (" + problem + ")");
+        return;
+    }
+    Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
+                previousPath().string());
+    // Written back at once: a start that is not followed by a flush must not
+    // leave the next start with nothing at the store's path.
+    if (!_writeBlocked) {
+        flush();
     }
 }
 
 void LocalStore::keepPreviousVersion() {
     std::error_code error;
-    if (!std::filesystem::exists(_path, error)) {
+    const std::filesystem::path next = incomingPreviousPath();
+    // While the worker has not put the last one in place, the kept version stays.
+    if (!std::filesystem::exists(_path, error) || std::filesystem::exists(next, error)) {
         return;
     }
     // A hard link costs no copy; where links are not to be had, a copy does.
-    // Either goes in under a temporary name, so the kept version is always whole.
-    const std::filesystem::path next = previousPath().string() + ".tmp";
-    std::filesystem::remove(next, error);
+    // The worker syncs it and renames it over the kept version, so the kept
+    // version is always whole and on disk, and the blocks it frees are freed
+    // off this thread.
     std::filesystem::create_hard_link(_path, next, error);
     if (error) {
         std::filesystem::copy_file(_path, next, error);
     }
-    if (!error) {
-        // Renaming over the kept version would free its blocks here, which can
-        // wait on the file system's journal: it is moved aside, for the worker
-        // to delete.
-        const std::filesystem::path retired = previousPath().string() + ".old";
-        std::error_code aside;
-        std::filesystem::rename(previousPath(), retired, aside);
-        if (!aside) {
-            files::BackgroundSync::remove(retired);
-        }
-        std::filesystem::rename(next, previousPath(), error);
-    }
     if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(next, ignored);
         Trace::line("LocalStore: '" + _name + "' could not keep its previous version (" +
                     error.message() + ")");
+        return;
     }
+    files::BackgroundSync::moveWhenSynced(next, previousPath());
 }
 
-void LocalStore::keepDamagedFile(const std::string& reason) {
+void LocalStore::keepDamagedFile(const std::filesystem::path& file, const std::string& problem) {
     for (int n = 1; n <= 1000; ++n) {
-        const std::filesystem::path backup = _path.string() + ".damaged-" + std::to_string(n);
+        const std::filesystem::path backup = file.string() + ".damaged-" + std::to_string(n);
         std::error_code error;
         if (std::filesystem::exists(backup, error)) {
             continue;
         }
-        std::filesystem::rename(_path, backup, error);
+        std::filesystem::rename(file, backup, error);
         if (!error) {
-            Trace::line("LocalStore: '" + _name + "' could not be read (" + reason + "); kept as " +
-                        backup.string());
+            Trace::line("LocalStore: '" + _name + "' " + problem + "; kept as " + backup.string());
             return;
         }
         break;
     }
     _writeBlocked = true;
-    Trace::line("LocalStore: '" + _name + "' could not be read (" + reason +
-                ") nor moved aside; it will not be overwritten");
+    Trace::line("LocalStore: '" + _name + "' " + problem + "; " + file.string() +
+                " cannot be moved aside and will not be overwritten");
 }
 
 void LocalStore::remove(std::string_view key) {
@@ -198,7 +208,7 @@ void LocalStore::remove(std::string_view key) {
 
 bool LocalStore::flush() {
     if (_writeBlocked) {
-        Trace::line("LocalStore: '" + _name + "' not written, its damaged file is still in place");
+        Trace::line("LocalStore: '" + _name + "' not written, a damaged file is still in place");
         return false;
     }
     auto content = std::make_shared<amf3::Object>();
@@ -215,12 +225,9 @@ bool LocalStore::flush() {
     }
     // The file about to be replaced becomes the previous version only once
     // its own sync has completed: a crash before the new file is on disk
-    // then always finds a previous version that is (its new name is synced
-    // with the folder by this flush's own sync). While that sync is still
+    // then always finds a previous version that is. While that sync is still
     // running (a slow disk, flushes close together) the older kept version
     // stays, which costs some more changes but never a frame's wait.
-    // A file from an earlier run counts as synced: the program drains its
-    // syncs before it exits.
     if (error.empty() && files::BackgroundSync::isDurable(_path)) {
         keepPreviousVersion();
     }

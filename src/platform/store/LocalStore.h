@@ -22,10 +22,12 @@ namespace platform {
 /// written over it.
 ///
 /// A flush first keeps the file it replaces as "<name>.store.previous",
-/// once that file is synced to disk (until then the older kept version
-/// stays). When the store file cannot be read, the store starts from that
-/// previous version instead, with a trace line, so a damaged file costs only
-/// the last changes.
+/// once this run has synced that file to disk (until then the older kept
+/// version stays); the sync worker puts it in place. When the store file is
+/// missing or cannot be read, the store starts from that previous version
+/// instead, with a trace line, and writes it back to the store's path at
+/// once, so a damaged file costs only the last changes. A previous version
+/// that cannot be read is moved aside as the store file is.
 class LocalStore {
 public:
     /// The store of that name; the same object for the same name until
@@ -56,8 +58,12 @@ public:
 private:
     LocalStore(std::string name, std::filesystem::path path);
     std::filesystem::path previousPath() const;
+    /// Where a new previous version waits for the sync worker to put it in place.
+    std::filesystem::path incomingPreviousPath() const;
     void load();
-    void keepDamagedFile(const std::string& reason);
+    void restorePreviousVersion();
+    /// Moves `file` aside under a ".damaged-N" name; `problem` says what is wrong with it.
+    void keepDamagedFile(const std::filesystem::path& file, const std::string& problem);
     void keepPreviousVersion();
 
     std::string _name;

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,4 +76,34 @@ TEST_F(BackgroundSyncTest, RequestsForAWaitingPathAreSyncedOnce) {
     ASSERT_EQ(lines.size(), 2u) << "the held pipe's failure, then one for the waiting path";
     EXPECT_NE(lines[0].find(held.pipe().string()), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(missing.string()), std::string::npos) << lines[1];
+}
+
+TEST_F(BackgroundSyncTest, AnExceptionOnTheWorkerIsTracedAndLaterRequestsStillRun) {
+    const fs::path file = folder.path() / "saved";
+    std::ofstream(file) << "bytes";
+    // The sink throws for its first lines: the failure of a sync, then, with
+    // two, the line that would report that failure too.
+    for (const int throwing : {1, 2}) {
+        SCOPED_TRACE(throwing);
+        lines.clear();
+        int calls = 0;
+        platform::Trace::setSink([&](std::string_view line) {
+            if (++calls <= throwing) {
+                throw std::runtime_error("the sink broke");
+            }
+            lines.emplace_back(line);
+        });
+        BackgroundSync::request(folder.path() / "gone");
+        BackgroundSync::drain();
+        BackgroundSync::request(file);
+        BackgroundSync::drain();
+        EXPECT_TRUE(BackgroundSync::isDurable(file)) << "the worker still syncs";
+        EXPECT_EQ(platform::jobs::RunningJobs::count(), 0u);
+        if (throwing == 1) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("the sink broke"), std::string::npos) << lines[0];
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
 }

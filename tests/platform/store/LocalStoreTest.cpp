@@ -7,8 +7,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <stdexcept>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::LocalStore;
 namespace amf3 = platform::amf3;
@@ -23,6 +29,30 @@ std::string readFile(const std::filesystem::path& path) {
 void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
+
+/// An open file whose name may go: tells whether any name still links it.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& path)
+        : _fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), _content(readFile(path)) {
+        if (_fd < 0) {
+            throw std::runtime_error("cannot open " + path.string());
+        }
+    }
+    ~HeldFile() { ::close(_fd); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool named() const {
+        struct stat status {};
+        return ::fstat(_fd, &status) == 0 && status.st_nlink > 0;
+    }
+    const std::string& content() const { return _content; }
+
+private:
+    int _fd;
+    std::string _content;
+};
 
 class LocalStoreTest : public ::testing::Test {
 protected:
@@ -163,26 +193,65 @@ TEST_F(LocalStoreTest, OnlyAFileOnDiskBecomesThePreviousVersion) {
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
 }
 
-TEST_F(LocalStoreTest, TheReplacedPreviousVersionIsDeletedByTheWorker) {
+TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplaces) {
     auto store = LocalStore::getLocal("saveData");
     const std::filesystem::path previous = store->path().string() + ".previous";
-    const std::filesystem::path retired = previous.string() + ".old";
     for (const int day : {1, 2}) {
         store->set("day", day);
         ASSERT_TRUE(store->flush());
         platform::files::BackgroundSync::drain();
     }
-    const std::string dayOne = readFile(previous);
+    // Freeing a file's blocks can wait on the disk: while the worker is busy,
+    // no file may lose its last name on the caller's thread, not even when a
+    // write fails and the next one is made at once.
+    const HeldFile dayOne(previous);
+    const HeldFile dayTwo(store->path());
     {
         testing_support::HeldSyncWorker held(folder.path() / "held");
+        std::filesystem::create_directory(store->path().string() + ".tmp");
         store->set("day", 3);
+        EXPECT_FALSE(store->flush());
+        std::filesystem::remove(store->path().string() + ".tmp");
+        store->set("day", 4);
         ASSERT_TRUE(store->flush());
-        EXPECT_EQ(readFile(retired), dayOne) << "set aside, not deleted on the caller's thread";
+        EXPECT_TRUE(dayOne.named());
+        EXPECT_TRUE(dayTwo.named());
+        EXPECT_EQ(readFile(previous), dayOne.content()) << "the worker replaces the kept version";
     }
     platform::files::BackgroundSync::drain();
-    EXPECT_FALSE(std::filesystem::exists(retired));
+    EXPECT_FALSE(dayOne.named());
+    EXPECT_EQ(readFile(previous), dayTwo.content());
     writeFile(store->path(), "damaged");
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
+}
+
+TEST_F(LocalStoreTest, AFileFromAnEarlierRunIsKeptOnlyOnceThisRunHasSyncedIt) {
+    {
+        auto earlier = LocalStore::getLocal("saveData");
+        earlier->set("day", 5);
+        ASSERT_TRUE(earlier->flush());
+    }
+    // The earlier run was killed: its file may never have reached the disk.
+    const std::filesystem::path path = folder.path() / "saveData.store";
+    const std::string earlierFile = readFile(path);
+    LocalStore::reset();
+    LocalStore::setFolder(folder.path());
+    std::filesystem::remove(path);
+    writeFile(path, earlierFile);
+    const std::filesystem::path previous = path.string() + ".previous";
+    {
+        testing_support::HeldSyncWorker held(folder.path() / "held");
+        auto store = LocalStore::getLocal("saveData");
+        store->set("day", 6);
+        ASSERT_TRUE(store->flush());
+        EXPECT_FALSE(std::filesystem::exists(previous)) << "the earlier file is not synced yet";
+    }
+    platform::files::BackgroundSync::drain();
+    auto store = LocalStore::getLocal("saveData");
+    store->set("day", 7);
+    ASSERT_TRUE(store->flush());
+    platform::files::BackgroundSync::drain();
+    EXPECT_TRUE(std::filesystem::exists(previous));
 }
 
 TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {
@@ -219,4 +288,131 @@ TEST_F(LocalStoreTest, NamesCannotLeaveTheStoreFolder) {
         EXPECT_THROW(LocalStore::getLocal(name), std::invalid_argument) << name;
     }
     EXPECT_NO_THROW(LocalStore::getLocal("save-Data_2.v1"));
+}
+
+namespace {
+
+/// What a file of the folder holds before a start.
+enum class Content { Good, Damaged, Empty, Truncated, Missing };
+
+struct StartCase {
+    Content store; ///< good: day 2
+    Content kept;  ///< good: day 1
+    int day;       ///< what the start gives; 0: nothing
+    /// The folder afterwards, each file named by what follows "saveData.store".
+    std::set<std::string> files;
+};
+
+const StartCase START_CASES[] = {
+    {Content::Good, Content::Good, 2, {"", ".previous"}},
+    {Content::Good, Content::Damaged, 2, {"", ".previous"}},
+    {Content::Good, Content::Missing, 2, {""}},
+    {Content::Damaged, Content::Good, 1, {"", ".damaged-1", ".previous"}},
+    {Content::Damaged, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Content::Damaged, Content::Missing, 0, {".damaged-1"}},
+    {Content::Empty, Content::Good, 1, {"", ".damaged-1", ".previous"}},
+    {Content::Empty, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Content::Empty, Content::Missing, 0, {".damaged-1"}},
+    {Content::Truncated, Content::Good, 1, {"", ".damaged-1", ".previous"}},
+    {Content::Truncated, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Content::Truncated, Content::Missing, 0, {".damaged-1"}},
+    {Content::Missing, Content::Good, 1, {"", ".previous"}},
+    {Content::Missing, Content::Damaged, 0, {".previous.damaged-1"}},
+    {Content::Missing, Content::Missing, 0, {}},
+};
+
+} // namespace
+
+// Each case starts twice, with or without a flush in between: what a start
+// gives back lasts until a flush replaces it, and nothing damaged is lost.
+TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCannotRead) {
+    const std::filesystem::path path = folder.path() / "saveData.store";
+    std::string goodFile[3];
+    for (const int day : {1, 2}) {
+        auto store = reopen("saveData");
+        store->set("day", day);
+        ASSERT_TRUE(store->flush());
+        goodFile[day] = readFile(path);
+    }
+    auto bytes = [&](Content content, int day) -> std::optional<std::string> {
+        switch (content) {
+        case Content::Good:
+            return goodFile[day];
+        case Content::Damaged:
+            return std::string("MBLS\x01 damaged on disk");
+        case Content::Empty:
+            return std::string();
+        case Content::Truncated:
+            return goodFile[day].substr(0, goodFile[day].size() / 2);
+        case Content::Missing:
+            break;
+        }
+        return std::nullopt;
+    };
+    auto filesNow = [&] {
+        platform::files::BackgroundSync::drain();
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.insert(entry.path().filename().string().substr(path.filename().string().size()));
+        }
+        return names;
+    };
+    auto dayOf = [](const std::shared_ptr<LocalStore>& store) {
+        const amf3::Value* day = store->get("day");
+        return day ? day->int32() : 0;
+    };
+    for (const StartCase& start : START_CASES) {
+        for (const bool flushBetween : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "store " << static_cast<int>(start.store) << ", kept "
+                         << static_cast<int>(start.kept) << ", flush " << flushBetween);
+            LocalStore::reset();
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::create_directory(folder.path());
+            const auto storeBytes = bytes(start.store, 2);
+            const auto keptBytes = bytes(start.kept, 1);
+            if (storeBytes) {
+                writeFile(path, *storeBytes);
+            }
+            if (keptBytes) {
+                writeFile(path.string() + ".previous", *keptBytes);
+            }
+            traces.clear();
+
+            auto first = reopen("saveData");
+            EXPECT_EQ(dayOf(first), start.day);
+            std::set<std::string> files = filesNow();
+            EXPECT_EQ(files, start.files);
+            EXPECT_EQ(traces.empty(),
+                      start.store == Content::Good ||
+                          (start.store == Content::Missing && start.kept == Content::Missing));
+            if (files.contains(".damaged-1")) {
+                EXPECT_EQ(readFile(path.string() + ".damaged-1"), storeBytes);
+            }
+            if (files.contains(".previous.damaged-1")) {
+                EXPECT_EQ(readFile(path.string() + ".previous.damaged-1"), keptBytes);
+            }
+
+            int day = start.day;
+            if (flushBetween) {
+                const std::optional<std::string> replaced =
+                    files.contains("") ? std::optional(readFile(path)) : std::nullopt;
+                first->set("day", 3);
+                ASSERT_TRUE(first->flush());
+                day = 3;
+                files.insert("");
+                if (replaced) {
+                    files.insert(".previous");
+                }
+                EXPECT_EQ(filesNow(), files);
+                if (replaced) {
+                    EXPECT_EQ(readFile(path.string() + ".previous"), *replaced);
+                }
+            }
+            traces.clear();
+            EXPECT_EQ(dayOf(reopen("saveData")), day) << "the second start";
+            EXPECT_EQ(filesNow(), files);
+            EXPECT_TRUE(traces.empty());
+        }
+    }
 }
