@@ -15,6 +15,13 @@ ScreenManager::ScreenManager() = default;
 ScreenManager::~ScreenManager() {
     *_alive = false;
     letGoOfTransition();
+    // The screens of a swap under way outlive the manager when one of their
+    // hooks destroys it.
+    for (AbstractScreen* screen : {_currentScreen.get(), _previousScreen.get()}) {
+        if (screen != nullptr && screen->screenManager == this) {
+            screen->screenManager = nullptr;
+        }
+    }
 }
 
 void ScreenManager::letGoOfTransition() {
@@ -83,7 +90,11 @@ void ScreenManager::removeScreenBelow() {
     // A screen that does not run in the background was unloaded when it was
     // covered; one that does unloads while it is still on the stack.
     if (screen->runInBackground) {
+        const std::shared_ptr<bool> alive = _alive;
         screen->unload();
+        if (!*alive) {
+            return;
+        }
     }
     if (const auto found = std::find(_stack.rbegin(), _stack.rend(), screen);
         found != _stack.rend()) {
@@ -105,7 +116,11 @@ void ScreenManager::startSwap(SwapRequest request) {
     if (request.screen) {
         request.screen->screenManager = this;
     }
+    const std::shared_ptr<bool> alive = _alive;
     onSwapStart.dispatch();
+    if (!*alive) {
+        return;
+    }
     if (request.transition) {
         // Held here too, so the hooks that `play` calls may clear the manager.
         const TransitionPtr transition = _currentTransition = std::move(request.transition);
@@ -121,9 +136,12 @@ bool ScreenManager::loadsOnSwap(const AbstractScreen& screen) {
 }
 
 void ScreenManager::retire(AbstractScreen& screen, AbstractScreen* other) {
+    const std::shared_ptr<bool> alive = _alive;
     screen.removeFromDisplay();
-    screen.exitFinish(other);
-    if (loadsOnSwap(screen)) {
+    if (*alive) {
+        screen.exitFinish(other);
+    }
+    if (*alive && loadsOnSwap(screen)) {
         screen.unload();
     }
     screen.screenManager = nullptr;
@@ -139,16 +157,21 @@ void ScreenManager::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bo
     _inFront = inFront;
     _awaitedLoad = 0;
 
-    // Both stay alive through the hooks below, whatever the hooks do to the stack.
+    // Both stay alive through the hooks below, whatever the hooks do to the
+    // stack. A hook that destroys the manager ends the swap: no hook follows.
     const ScreenPtr previous = _previousScreen;
     const ScreenPtr current = _currentScreen;
+    const std::shared_ptr<bool> alive = _alive;
     if (previous) {
         if (!inTransition) {
             previous->exitStart(current.get());
             previous->isRunning = false;
         }
-        if (!overlap) {
+        if (*alive && !overlap) {
             retire(*previous, current.get());
+        }
+        if (!*alive) {
+            return;
         }
     }
     if (!current) {
@@ -156,6 +179,9 @@ void ScreenManager::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bo
         return;
     }
     current->addToDisplay(inFront);
+    if (!*alive) {
+        return;
+    }
     if (!loadsOnSwap(*current)) {
         onScreenLoaded();
         return;
@@ -175,17 +201,27 @@ void ScreenManager::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bo
 void ScreenManager::onScreenLoaded() {
     const ScreenPtr previous = _previousScreen;
     const ScreenPtr current = _currentScreen;
+    const std::shared_ptr<bool> alive = _alive;
     if (current) {
         current->enterStart(previous.get());
+        if (!*alive) {
+            return;
+        }
     }
     if (!_inTransition) {
         // Overlap: the old screen stayed shown until now.
         if (previous && previous->screenManager != nullptr) {
             retire(*previous, current.get());
+            if (!*alive) {
+                return;
+            }
         }
         if (current) {
             current->enterFinish(previous.get());
             current->isRunning = true;
+            if (!*alive) {
+                return;
+            }
         }
     }
     if (_continuation) {
@@ -197,7 +233,11 @@ void ScreenManager::onScreenLoaded() {
 
 void ScreenManager::finishTransition() {
     letGoOfTransition();
+    const std::shared_ptr<bool> alive = _alive;
     onSwapFinish.dispatch();
+    if (!*alive) {
+        return;
+    }
     _previousScreen = nullptr;
     _operation = NONE;
     _swapping = false;
@@ -229,15 +269,17 @@ void ScreenManager::callShownScreens(void (AbstractScreen::*hook)()) {
     // Held here, so a screen may pop itself from its own hook.
     const ScreenPtr previous = _previousScreen;
     const ScreenPtr current = _currentScreen;
+    const std::shared_ptr<bool> alive = _alive;
     if (previous) {
         (*previous.*hook)();
     }
-    if (current) {
+    if (current && *alive) {
         (*current.*hook)();
     }
 }
 
 void ScreenManager::clear() {
+    const std::shared_ptr<bool> alive = _alive;
     if (const ScreenPtr current = _currentScreen) {
         current->exitStart(nullptr);
         current->isRunning = false;
@@ -247,6 +289,9 @@ void ScreenManager::clear() {
         }
         current->removeFromDisplay();
         current->screenManager = nullptr;
+    }
+    if (!*alive) {
+        return;
     }
     _currentScreen = nullptr;
     _previousScreen = nullptr;

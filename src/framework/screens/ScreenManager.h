@@ -28,6 +28,9 @@ class AbstractTransition;
 /// One swap runs at a time. A swap asked for while another is under way
 /// changes the stack at once and is shown on the turn after the running one
 /// has finished, in the order asked.
+///
+/// A screen's hook or a listener may destroy the manager: a swap under way
+/// ends there and no further hook of it runs; `clear` still ends its screen.
 class ScreenManager {
 public:
     using ScreenPtr = std::shared_ptr<AbstractScreen>;

@@ -83,6 +83,10 @@ std::int32_t ArrayUtils::countMovesToSameOrder(const Order& list, const Order& t
     if (areArraysTheSame(list, target)) {
         return 0;
     }
+    // No moves change a length, and the keys of such lists can still coincide.
+    if (list.size() != target.size()) {
+        return TOO_MANY_MOVES;
+    }
     const auto isKeyed = [](const Order& order) {
         return order.size() <= 9 && std::all_of(order.begin(), order.end(),
                                                 [](std::int32_t e) { return e >= 0 && e <= 9; });

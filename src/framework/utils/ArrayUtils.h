@@ -150,9 +150,9 @@ public:
     }
 
     /// The fewest single moves that turn `list` into `target`: 0 when they are
-    /// equal, TOO_MANY_MOVES when more than `greatest` would be needed. Both
-    /// are orders of at most nine positions; other lists throw
-    /// std::invalid_argument unless they are equal.
+    /// equal, TOO_MANY_MOVES when more than `greatest` would be needed or the
+    /// lengths differ. Both are orders of at most nine positions; other lists
+    /// of one length throw std::invalid_argument unless they are equal.
     static std::int32_t countMovesToSameOrder(const Order& list, const Order& target, int greatest);
 
     /// The same count as countMovesToSameOrder without the search: the

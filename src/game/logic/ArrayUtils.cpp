@@ -114,7 +114,8 @@ std::int32_t ArrayUtils::countMovesToSameOrder(const std::vector<std::int32_t>& 
 std::int32_t ArrayUtils::tryEveryMove(const std::vector<std::int32_t>& current,
                                       const std::vector<std::int32_t>& target, std::int32_t depth,
                                       std::int32_t greatestDepth, MoveMemo* memo) {
-    if (depth > greatestDepth) {
+    // No moves change a length, and the keys of such lists can still coincide.
+    if (depth > greatestDepth || current.size() != target.size()) {
         return NOT_WITHIN_REACH;
     }
     const std::int32_t targetKey = getNumberFromIntArray(target);

@@ -150,13 +150,15 @@ public:
     /// Precomputes the instructions of every order of 1 to num elements.
     static void generateOrderInstructionsUpTo(std::int32_t num);
 
-    /// The fewest single moves that turn the first order into the second.
-    /// Different lists that are not both at most nine single digits throw
+    /// The fewest single moves that turn the first order into the second;
+    /// NOT_WITHIN_REACH when the lengths differ. Different lists of one length
+    /// that are not both at most nine single digits throw
     /// std::invalid_argument: their order keys would not tell them apart.
     static std::int32_t countMovesToSameOrder(const std::vector<std::int32_t>& list,
                                               const std::vector<std::int32_t>& target);
     /// One step of that search: the fewest moves from `current`, counting this
-    /// step as `depth`, or NOT_WITHIN_REACH beyond `greatestDepth`.
+    /// step as `depth`, or NOT_WITHIN_REACH beyond `greatestDepth` or when
+    /// the lengths differ.
     static std::int32_t tryEveryMove(const std::vector<std::int32_t>& current,
                                      const std::vector<std::int32_t>& target, std::int32_t depth,
                                      std::int32_t greatestDepth, MoveMemo* memo = nullptr);

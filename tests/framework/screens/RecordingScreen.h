@@ -29,6 +29,8 @@ public:
     std::function<void()> onResized;
     std::function<void()> onUnload;
     std::function<void()> onExitFinish;
+    /// Called with each entry once it is in the log.
+    std::function<void(const std::string& entry)> onEntry;
 
     bool loading() const { return static_cast<bool>(_pendingLoad); }
     void finishLoad() { std::exchange(_pendingLoad, nullptr)(); }
@@ -78,7 +80,12 @@ public:
     }
 
 private:
-    void write(const std::string& hook) { _log.push_back(name + "." + hook); }
+    void write(const std::string& hook) {
+        _log.push_back(name + "." + hook);
+        if (onEntry) {
+            onEntry(_log.back());
+        }
+    }
     void write(const std::string& hook, AbstractScreen* other) {
         auto* recording = dynamic_cast<RecordingScreen*>(other);
         write(hook + "(" + (recording ? recording->name : "-") + ")");

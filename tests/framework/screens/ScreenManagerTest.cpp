@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,89 @@ TEST_F(ScreenManagerTest, AHookMayClearTheManagerWhileTheTransitionCompletes) {
     EXPECT_TRUE(watched.expired());
     EXPECT_FALSE(b->isRunning);
     EXPECT_EQ(manager.currentScreen(), nullptr);
+}
+
+TEST_F(ScreenManagerTest, AHookMayDestroyTheManagerDuringASwap) {
+    // No hook follows the one that destroys the manager.
+    for (const std::string hook :
+         {"A.exitFinish(B)", "A.unload", "B.addToDisplay", "B.enterStart(A)"}) {
+        for (const bool overlap : {false, true}) {
+            for (const bool transitioned : {false, true}) {
+                SCOPED_TRACE(hook + (overlap ? ", overlap" : "") +
+                             (transitioned ? ", transition" : ""));
+                auto local = std::make_unique<ScreenManager>();
+                auto a = screen("A");
+                auto b = screen("B");
+                local->pushScreen(a);
+                local->onSwapFinish.add(platform::ListenerKey(this),
+                                        [this] { log.push_back("swapFinish"); });
+                const auto destroyAt = [&](const std::string& entry) {
+                    if (entry == hook) {
+                        log.push_back("destroyed");
+                        local.reset();
+                    }
+                };
+                a->onEntry = destroyAt;
+                b->onEntry = destroyAt;
+                take();
+                auto transition =
+                    transitioned ? std::make_shared<HandTransition>(log, overlap) : nullptr;
+                local->pushScreen(b, transition, true, overlap);
+                if (transition) {
+                    transition->midpoint();
+                    transition->complete();
+                }
+                ASSERT_EQ(local, nullptr);
+                const Log written = take();
+                ASSERT_FALSE(written.empty());
+                EXPECT_EQ(written.back(), "destroyed");
+                EXPECT_EQ(a->screenManager, nullptr);
+                EXPECT_EQ(b->screenManager, nullptr);
+                EXPECT_FALSE(b->isRunning);
+                if (transition) {
+                    EXPECT_EQ(transition->screenManager(), nullptr);
+                }
+                nextTurn();
+                EXPECT_EQ(take(), Log{});
+            }
+        }
+    }
+}
+
+TEST_F(ScreenManagerTest, AHookMayDestroyTheManagerWhileItEndsAScreen) {
+    struct Case {
+        const char* hook;
+        std::function<void(ScreenManager&)> end;
+    };
+    const Case cases[] = {
+        {"T.exitStart(-)",
+         [](ScreenManager& m) {
+             m.clear();
+         }},
+        {"B.unload",
+         [](ScreenManager& m) {
+             m.removeScreenBelow();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        auto local = std::make_unique<ScreenManager>();
+        auto below = screen("B");
+        below->runInBackground = true;
+        auto top = screen("T");
+        local->pushScreen(below);
+        local->pushScreen(top);
+        const auto destroyAt = [&](const std::string& entry) {
+            if (entry == c.hook) {
+                local.reset();
+            }
+        };
+        below->onEntry = destroyAt;
+        top->onEntry = destroyAt;
+        c.end(*local);
+        EXPECT_EQ(local, nullptr);
+        EXPECT_EQ(top->screenManager, nullptr);
+    }
 }
 
 TEST_F(ScreenManagerTest, BackgroundScreensStayLoadedWhileCovered) {

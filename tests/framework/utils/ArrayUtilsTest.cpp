@@ -217,6 +217,20 @@ TEST(ArrayUtils, FastMoveCountTakesAnyTargetAndRejectsOtherElements) {
     }
 }
 
+TEST(ArrayUtils, ListsOfDifferentLengthsAreNeverInTheSameOrder) {
+    // Trailing zeros make the order keys of some such pairs coincide.
+    const Order cases[][2] = {
+        {{1, 0}, {0, 1, 0}}, {{0, 2, 1}, {1, 2, 0, 0}}, {{0, 1, 0}, {1, 0}},
+        {{}, {0}},           {{0, 1}, {0, 1, 2}},       {identity(10), identity(9)},
+    };
+    for (const auto& [list, target] : cases) {
+        SCOPED_TRACE(testing::Message() << list.size() << " to " << target.size() << " entries");
+        EXPECT_EQ(ArrayUtils::countMovesToSameOrder(list, target, 9), ArrayUtils::TOO_MANY_MOVES);
+        EXPECT_EQ(ArrayUtils::countMovesToSameOrderFast(list, target, 9),
+                  ArrayUtils::TOO_MANY_MOVES);
+    }
+}
+
 namespace framework {
 struct ArrayUtilsTestAccess {
     static std::int32_t indexOf(const std::vector<Order>& lists, const Order& list) {

@@ -86,6 +86,21 @@ TEST(ArrayUtilsTest, FewestSingleMoves) {
     EXPECT_EQ(ArrayUtils::tryEveryMove({2, 1, 0}, {0, 1, 2}, 2, 2), ArrayUtils::NOT_WITHIN_REACH);
 }
 
+TEST(ArrayUtilsTest, ListsOfDifferentLengthsAreNeverInTheSameOrder) {
+    // Trailing zeros make the order keys of some such pairs coincide.
+    const std::pair<Ints, Ints> cases[] = {
+        {{1, 0}, {0, 1, 0}}, {{0, 2, 1}, {1, 2, 0, 0}}, {{0, 1, 0}, {1, 0}},
+        {{}, {0}},           {{0, 1}, {0, 1, 2}},
+    };
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(testing::Message() << from.size() << " to " << to.size() << " entries");
+        EXPECT_EQ(ArrayUtils::countMovesToSameOrder(from, to), ArrayUtils::NOT_WITHIN_REACH);
+        EXPECT_EQ(ArrayUtils::tryEveryMove(from, to, 1, 9), ArrayUtils::NOT_WITHIN_REACH);
+        ArrayUtils::MoveMemo memo;
+        EXPECT_EQ(ArrayUtils::tryEveryMove(from, to, 1, 9, &memo), ArrayUtils::NOT_WITHIN_REACH);
+    }
+}
+
 TEST(ArrayUtilsTest, OrderIdsOutsideTheNumberingAreRefused) {
     for (const auto& [id, n] : {std::pair{-1, 3}, {-2147483647 - 1, 8}, {6, 3}, {40320, 8}}) {
         SCOPED_TRACE(testing::Message() << id << " of " << n);

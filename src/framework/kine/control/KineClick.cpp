@@ -134,6 +134,10 @@ bool KineClick::holds(const AreaPtr& area) const {
 }
 
 bool KineClick::call(const KineArea::Callback& callback, const std::string& path) {
+    // Emptied through `areas()`: the click answers nothing.
+    if (!callback) {
+        return true;
+    }
     // The callback may drop its area, this handler's areas or the handler itself,
     // so nothing it could free is used while it runs, nor after it unless alive.
     const KineArea::Callback keep = callback;

@@ -85,7 +85,8 @@ public:
     std::int32_t getSelectionID() const;
     /// The area of `path`, or null.
     const KineArea* area(const std::string& path) const;
-    /// Every area, in the order of adding.
+    /// Every area, in the order of adding. An area whose `onClick` is emptied
+    /// through it still shows its frames, and its clicks call nothing.
     const std::vector<std::shared_ptr<KineArea>>& areas() const { return _list; }
 
     void update();

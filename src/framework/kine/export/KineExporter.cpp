@@ -81,13 +81,9 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
 
     const double fx = quality * scaleX;
     const double fy = quality * scaleY;
-    const double width = std::ceil(rect.width * fx) + 2.0 * pngEdge;
-    const double height = std::ceil(rect.height * fy) + 2.0 * pngEdge;
-    if (!std::isfinite(width) || !std::isfinite(height) ||
-        !ExportBitmaps::canMake(static_cast<std::int64_t>(width),
-                                static_cast<std::int64_t>(height))) {
+    const auto refuse = [&](const std::string& reason) {
         std::ostringstream line;
-        line << "KineExporter.drawGraphic: cannot make a bitmap for '" << graphic.name()
+        line << "KineExporter.drawGraphic: " << reason << " for '" << graphic.name()
              << "': rectangle " << rect.x << ", " << rect.y << ", " << rect.width << " x "
              << rect.height << ", quality " << quality << ", scale " << scaleX << " x " << scaleY
              << ", edge " << pngEdge;
@@ -95,6 +91,18 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
             log(line.str());
         }
         throw KineExportError(line.str());
+    };
+    // Drawn coarser than the units, a picture under one pixel would fill a
+    // whole one, and its layer would cover up to 1 / factor units beyond it.
+    if ((fx < 1 && rect.width * fx < 1) || (fy < 1 && rect.height * fy < 1)) {
+        refuse("the quality draws the picture under one pixel");
+    }
+    const double width = std::ceil(rect.width * fx) + 2.0 * pngEdge;
+    const double height = std::ceil(rect.height * fy) + 2.0 * pngEdge;
+    if (!std::isfinite(width) || !std::isfinite(height) ||
+        !ExportBitmaps::canMake(static_cast<std::int64_t>(width),
+                                static_cast<std::int64_t>(height))) {
+        refuse("cannot make a bitmap");
     }
     platform::image::RgbaImage bitmap(static_cast<int>(width), static_cast<int>(height));
     const platform::Matrix drawing{fx, 0, 0, fy, -rect.x * fx + pngEdge, -rect.y * fy + pngEdge};

@@ -59,6 +59,8 @@ public:
 
     /// A bitmap of `graphic`, its bounds grown on each side by the largest blur
     /// of its filters. A given empty rectangle receives the bounds used.
+    /// Throws KineExportError when the bitmap cannot be made, or when a
+    /// quality x scale below 1 would draw the picture under one pixel.
     static platform::image::RgbaImage drawGraphic(const EditorObject& graphic,
                                                   platform::Rectangle* bounds = nullptr,
                                                   double quality = 1, double scaleX = 1,

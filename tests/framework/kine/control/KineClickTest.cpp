@@ -215,6 +215,21 @@ TEST_F(KineClickTest, AnAreaWithoutAClickCallbackIsRefused) {
     EXPECT_EQ(clicks, std::vector<std::string>{"a"});
 }
 
+TEST_F(KineClickTest, AClickCallbackEmptiedThroughTheAreasAnswersNothing) {
+    addButton("a", 0, 0);
+    addButton("b", 200, 0);
+    click->areas().front()->onClick = nullptr;
+    moveTo(50, 25);
+    press();
+    EXPECT_NO_THROW(release());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(frame("a"), 2);
+    moveTo(250, 25);
+    press();
+    release();
+    EXPECT_EQ(clicks, std::vector<std::string>{"b"});
+}
+
 TEST_F(KineClickTest, AnAreaTurnedByAHugeAngleIsTestedAtOnceAndAnInfiniteOneNeverHit) {
     addButton("a", 0, 0, 100, 20, 1e20);
     addButton("b", 200, 0, 100, 20, std::numeric_limits<double>::infinity());

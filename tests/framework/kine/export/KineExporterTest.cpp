@@ -4,6 +4,7 @@
 #include "framework/maths/MatrixUtils.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,47 @@ TEST_F(Exporter, ABitmapThatCannotBeMadeIsAClearError) {
     root.place(1, pic);
     EXPECT_THROW(KineExporter::exportMovieClip(&root, images), KineExportError);
     EXPECT_FALSE(KineExporter::exportMovieClip(nullptr, images).has_value());
+}
+
+TEST_F(Exporter, AQualityThatDrawsAPictureUnderAPixelIsAClearError) {
+    struct Case {
+        double quality;
+        bool refused;
+    };
+    for (const Case c : {Case{0.05, true}, Case{1e-300, true}, Case{0.1, false}, Case{0.25, false},
+                         Case{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality);
+        Clip top("top", 1);
+        Box dot("dot", {-5, -5, 10, 10});
+        top.place(1, dot);
+        std::vector<KineImage> library;
+        KineExportOptions options;
+        options.addQuality("dot", c.quality);
+        if (c.refused) {
+            try {
+                KineExporter::exportMovieClip(&top, library, &options);
+                ADD_FAILURE() << "exported";
+            } catch (const KineExportError& e) {
+                EXPECT_NE(std::string(e.what()).find("'dot'"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("under one pixel"), std::string::npos)
+                    << e.what();
+            }
+            continue;
+        }
+        const auto clip = KineExporter::exportMovieClip(&top, library, &options);
+        ASSERT_TRUE(clip && library.size() == 1);
+        // The picture's pixels cover the dot, rounded up to a whole pixel.
+        const auto [left, right] = coveredAcross(layerAt(*clip, 0, 1, 0), library[0], 4);
+        EXPECT_NEAR(left, -5, 1e-9);
+        EXPECT_GE(right, 5 - 1e-9);
+        EXPECT_LT(right, 5 + 1 / c.quality);
+    }
+    // A hairline drawn at a quality of 1 or more stays one pixel wide.
+    Box hairline("hairline", {0, 0, 0.25, 10});
+    root.place(1, hairline);
+    run();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].image.width, 1 + 8);
 }
 
 TEST_F(Exporter, ExportImageAlwaysAddsAPictureWithoutPivot) {
