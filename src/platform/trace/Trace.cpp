@@ -29,8 +29,15 @@ struct TraceState {
 };
 
 TraceState& state() {
-    static TraceState instance;
-    return instance;
+    // Never destroyed: a worker still winding down while statics are torn
+    // down at exit may trace.
+    union Immortal {
+        Immortal() : state() {}
+        ~Immortal() {}
+        TraceState state;
+    };
+    static Immortal instance;
+    return instance.state;
 }
 
 void write(const SharedSink& sink, const std::string& text) {
