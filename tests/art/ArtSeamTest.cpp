@@ -7,7 +7,6 @@
 #include "OpenGlWindow.h"
 #include "ShippedScreen.h"
 #include "XvfbServer.h"
-#include "platform/gpu/Stage.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -126,16 +125,7 @@ protected:
             std::cout << "Drawn by OpenGL on " << glRenderer << "\n";
         }
         platform::sdl::SdlRenderer renderer(window.renderer());
-        platform::gpu::Stage stage(width, height);
-        platform::gpu::Sprite screen;
-        screen.x = width / 2.0;
-        screen.y = height / 2.0;
-        screen.scaleX = screen.scaleY = scale;
-        stage.addChild(screen);
-        shipped.addTo(screen, true, false);
-        renderer.render(stage);
-        screen.removeChildren();
-        return renderer.readPixels();
+        return shipped.draw(renderer, width, height, scale, true, false);
     }
 
     // Saves the shot to look at and checks its regions for seams.
