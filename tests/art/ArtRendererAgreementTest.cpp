@@ -4,9 +4,9 @@
 // sample differently, so outlines may differ by a pixel, but no picture may
 // come out in another shape or place.
 #include "ArtRenders.h"
-#include "OpenGlWindow.h"
+#include "support/OpenGlWindow.h"
 #include "ShippedScreen.h"
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoftwareTarget.h"
 
@@ -82,8 +82,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(shipped.loaded());
         try {
-            xvfb = std::make_unique<arttest::XvfbServer>(kSurfaceWidth, kSurfaceHeight);
-            window = std::make_unique<arttest::OpenGlWindow>(xvfb->display(), kSurfaceWidth,
+            xvfb = std::make_unique<testing_support::XvfbServer>(kSurfaceWidth, kSurfaceHeight);
+            window = std::make_unique<testing_support::OpenGlWindow>(xvfb->display(), kSurfaceWidth,
                                                              kSurfaceHeight);
         } catch (const std::runtime_error& error) {
             FAIL() << error.what();
@@ -96,8 +96,8 @@ protected:
     }
 
     ShippedScreen shipped;
-    std::unique_ptr<arttest::XvfbServer> xvfb;
-    std::unique_ptr<arttest::OpenGlWindow> window;
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
+    std::unique_ptr<testing_support::OpenGlWindow> window;
 };
 
 TEST_F(ArtRendererAgreement, TheLeaderMarchesAlikeOnBoth) {

@@ -4,9 +4,9 @@
 // shaded. The test starts its own X server (Xvfb) and fails when it finds no
 // OpenGL there.
 #include "ArtRenders.h"
-#include "OpenGlWindow.h"
+#include "support/OpenGlWindow.h"
 #include "ShippedScreen.h"
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -108,7 +108,7 @@ protected:
         ASSERT_TRUE(shipped.loaded());
         try {
             // Large enough for the tallest window at the largest scale.
-            xvfb = std::make_unique<arttest::XvfbServer>(2600, 2000);
+            xvfb = std::make_unique<testing_support::XvfbServer>(2600, 2000);
         } catch (const std::runtime_error& error) {
             FAIL() << error.what();
         }
@@ -119,7 +119,7 @@ protected:
     RgbaImage draw(double scale, bool tall) {
         const int width = int(std::lround(kDesignWidth * scale));
         const int height = int(std::lround((tall ? 960 : 720) * scale));
-        arttest::OpenGlWindow window(xvfb->display(), width, height);
+        testing_support::OpenGlWindow window(xvfb->display(), width, height);
         if (glRenderer.empty()) {
             glRenderer = window.glRenderer();
             std::cout << "Drawn by OpenGL on " << glRenderer << "\n";
@@ -148,7 +148,7 @@ protected:
     }
 
     ShippedScreen shipped;
-    std::unique_ptr<arttest::XvfbServer> xvfb;
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
     std::string glRenderer;
 };
 
