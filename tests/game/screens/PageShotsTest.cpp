@@ -3,7 +3,8 @@
 // without an accelerated one) and by its OpenGL renderer, on an Xvfb server of
 // the test's own (Mesa's software OpenGL). The shots go to the folder named by
 // PAGE_SHOTS_DIR, or page-shots/ in the build tree, for people to look at; the
-// test holds every overlay's veil to dimming the whole stage.
+// test holds every overlay's veil to dimming the whole stage, and the bare
+// stage beyond the art at the tall size to staying bare.
 #include "game/screens/GameplayFixture.h"
 #include "platform/image/PngCodec.h"
 #include "platform/sdl/SdlLayerCapture.h"
@@ -11,6 +12,7 @@
 #include "support/OpenGlWindow.h"
 #include "support/XvfbServer.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +86,29 @@ void expectDimmedEverywhere(const RgbaImage& plain, const RgbaImage& veiled,
                            << plain.height;
 }
 
+// Expects the rows of `shot` above and below the art, which ends at y -520 and
+// 520 of the design area, to show the bare stage, as its top-left pixel does.
+void expectBareStageBeyondTheArt(const RgbaImage& shot, const std::string& what) {
+    const double scale = shot.width / 1280.0;
+    const double reach = 520 * scale + 1;
+    const std::uint32_t bare = shot.pixel(0, 0);
+    int tinted = 0, first = -1;
+    for (int y = 0; y < shot.height; ++y) {
+        if (std::abs(y + 0.5 - shot.height / 2.0) < reach) {
+            continue;
+        }
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.pixel(x, y) != bare) {
+                first = first < 0 ? y : first;
+                ++tinted;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(tinted, 0) << what << ": " << tinted
+                         << " rows beyond the art are not bare, the first at y = " << first;
+}
+
 class PageShots : public screentest::GameplayFixture {
 protected:
     void SetUp() override {
@@ -114,6 +139,10 @@ protected:
                 name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
             save(shot.software, label + "-software");
             save(shot.openGl, label + "-opengl");
+            if (size.height > size.width) {
+                expectBareStageBeyondTheArt(shot.software, label + " in software");
+                expectBareStageBeyondTheArt(shot.openGl, label + " in OpenGL");
+            }
             shots.push_back(std::move(shot));
         }
         host.resize(kSizes[0].width, kSizes[0].height);
@@ -154,6 +183,7 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     pressPlay();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TUT));
     for (int step = 1; step <= 3; ++step) {
+        wait(1500); // the step fades in
         shoot("tutorial-" + std::to_string(step));
         tap(0, 300);
     }
