@@ -45,9 +45,10 @@ def make_background(out):
     s.svg("bunting", 1300, 60, path("M0 10 q650 40 1300 0", "none", INK, 3) + bunting, 650, 0)
     street = (rect(0, 0, 1300, 40, "#d9c7a3", 0, None, 0) + rect(0, 40, 1300, 200, "#8c8f96", 0, None, 0) +
               "".join(rect(x, 134, 70, 10, "#f4f4f4", 4, None, 0) for x in range(20, 1230, 140)) +
-              rect(0, 240, 1300, 200, "#d9c7a3", 0, None, 0) +
-              "".join(line(x, 240, x, 440, "#c4b08a", 3) for x in range(0, 1300, 90)))
-    s.svg("street", 1300, 440, street, 650, 40)
+              rect(0, 240, 1300, 180, "#d9c7a3", 0, None, 0) +
+              "".join(line(x, 240, x, 420, "#c4b08a", 3) for x in range(0, 1300, 90)))
+    # Down to y 520, as far as the sky reaches up: the veils cover that much.
+    s.svg("street", 1300, 420, street, 650, 40)
     barrier = "".join(rect(x, 10, 12, 40, "#ffffff", 2, INK, 2) for x in range(10, 1300, 80))
     barrier += rect(0, 14, 1300, 12, "#e63946", 0, INK, 2)
     s.svg("barrier", 1300, 60, barrier, 650, 50)

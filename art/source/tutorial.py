@@ -8,7 +8,9 @@ from ui import BLUE, BROWN, GREEN, ORANGE, button, label, panel, plain, veil, ve
 
 def make_tutorial(out):
     s = Scene("tutorial")
-    shades = {"Below": (-90, 650), "Top": (-520, 390), "Bottom": (215, 390), "Whole": (-520, 1040)}
+    # Each shade ends where the art does, at y -520 and 520: a tall window shows the
+    # bare stage beyond, which a veil would tint.
+    shades = {"Below": (-90, 610), "Top": (-520, 390), "Bottom": (215, 305), "Whole": (-520, 1040)}
     below, top, bottom, whole = (veil(s, y, h, "#101522a0", f"instanceVeil{name}")
                                  for name, (y, h) in shades.items())
     s.options += [veil_quality(f"instanceVeil{name}") for name in shades]

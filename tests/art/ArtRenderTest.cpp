@@ -4,7 +4,6 @@
 // look at; the test checks that each one shows something of its own.
 #include "ArtRenders.h"
 #include "ShippedScreen.h"
-#include "platform/gpu/Stage.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoftwareTarget.h"
 
@@ -49,15 +48,8 @@ protected:
     platform::image::RgbaImage draw(bool withPage, bool withTutorial, bool tall = false) {
         platform::sdl::SdlSoftwareTarget target(kSurfaceWidth, kSurfaceHeight);
         platform::sdl::SdlRenderer renderer(target.renderer());
-        platform::gpu::Stage stage(kSurfaceWidth, kSurfaceHeight);
-        platform::gpu::Sprite screen;
-        screen.x = kSurfaceWidth / 2.0;
-        screen.y = kSurfaceHeight / 2.0;
-        stage.addChild(screen);
-        shipped.addTo(screen, withPage, withTutorial);
-        renderer.render(stage);
-        const auto surface = renderer.readPixels();
-        screen.removeChildren();
+        const auto surface =
+            shipped.draw(renderer, kSurfaceWidth, kSurfaceHeight, 1, withPage, withTutorial);
         platform::image::RgbaImage frame(kWidth, tall ? 960 : kHeight);
         const int left = (kSurfaceWidth - frame.width) / 2;
         const int top = (kSurfaceHeight - frame.height) / 2;

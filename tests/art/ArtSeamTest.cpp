@@ -4,10 +4,9 @@
 // shaded. The test starts its own X server (Xvfb) and fails when it finds no
 // OpenGL there.
 #include "ArtRenders.h"
-#include "OpenGlWindow.h"
+#include "support/OpenGlWindow.h"
 #include "ShippedScreen.h"
-#include "XvfbServer.h"
-#include "platform/gpu/Stage.h"
+#include "support/XvfbServer.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -109,7 +108,7 @@ protected:
         ASSERT_TRUE(shipped.loaded());
         try {
             // Large enough for the tallest window at the largest scale.
-            xvfb = std::make_unique<arttest::XvfbServer>(2600, 2000);
+            xvfb = std::make_unique<testing_support::XvfbServer>(2600, 2000);
         } catch (const std::runtime_error& error) {
             FAIL() << error.what();
         }
@@ -120,22 +119,13 @@ protected:
     RgbaImage draw(double scale, bool tall) {
         const int width = int(std::lround(kDesignWidth * scale));
         const int height = int(std::lround((tall ? 960 : 720) * scale));
-        arttest::OpenGlWindow window(xvfb->display(), width, height);
+        testing_support::OpenGlWindow window(xvfb->display(), width, height);
         if (glRenderer.empty()) {
             glRenderer = window.glRenderer();
             std::cout << "Drawn by OpenGL on " << glRenderer << "\n";
         }
         platform::sdl::SdlRenderer renderer(window.renderer());
-        platform::gpu::Stage stage(width, height);
-        platform::gpu::Sprite screen;
-        screen.x = width / 2.0;
-        screen.y = height / 2.0;
-        screen.scaleX = screen.scaleY = scale;
-        stage.addChild(screen);
-        shipped.addTo(screen, true, false);
-        renderer.render(stage);
-        screen.removeChildren();
-        return renderer.readPixels();
+        return shipped.draw(renderer, width, height, scale, true, false);
     }
 
     // Saves the shot to look at and checks its regions for seams.
@@ -158,7 +148,7 @@ protected:
     }
 
     ShippedScreen shipped;
-    std::unique_ptr<arttest::XvfbServer> xvfb;
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
     std::string glRenderer;
 };
 

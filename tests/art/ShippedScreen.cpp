@@ -1,6 +1,7 @@
 #include "ShippedScreen.h"
 
 #include "platform/gpu/Mesh.h"
+#include "platform/gpu/Stage.h"
 
 #include <memory>
 #include <vector>
@@ -134,6 +135,21 @@ void ShippedScreen::addTo(platform::gpu::Sprite& screen, bool withPage, bool wit
     }
     band.player().graphic().x = 490;
     band.player().graphic().y = 194;
+}
+
+platform::image::RgbaImage ShippedScreen::draw(platform::sdl::SdlRenderer& renderer, int width,
+                                               int height, double scale, bool withPage,
+                                               bool withTutorial) {
+    platform::gpu::Stage stage(width, height);
+    platform::gpu::Sprite screen;
+    screen.x = width / 2.0;
+    screen.y = height / 2.0;
+    screen.scaleX = screen.scaleY = scale;
+    stage.addChild(screen);
+    addTo(screen, withPage, withTutorial);
+    renderer.render(stage);
+    screen.removeChildren();
+    return renderer.readPixels();
 }
 
 } // namespace arttest

@@ -2,6 +2,8 @@
 
 #include "ShippedAnimation.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/image/RgbaImage.h"
+#include "platform/sdl/SdlRenderer.h"
 
 #include <string>
 
@@ -28,6 +30,11 @@ public:
     /// Renders the players and adds them to `screen`, whose origin is the
     /// centre of the design area.
     void addTo(platform::gpu::Sprite& screen, bool withPage, bool withTutorial);
+    /// The players drawn by `renderer` on a target of `width` x `height`
+    /// pixels, the design area's centre at the target's and `scale` pixels to
+    /// the unit.
+    platform::image::RgbaImage draw(platform::sdl::SdlRenderer& renderer, int width, int height,
+                                    double scale, bool withPage, bool withTutorial);
 
     ShippedAnimation background{"background"};
     ShippedAnimation band{"marchingBand"};

@@ -12,6 +12,11 @@ image::RgbaImage SdlLayerCapture::capture(int width, int height, gpu::Stage& gpu
                                           const classic::Stage& classicStage) {
     SdlSoftwareTarget target(width, height);
     SdlRenderer renderer(target.renderer());
+    return capture(renderer, gpuStage, classicStage);
+}
+
+image::RgbaImage SdlLayerCapture::capture(SdlRenderer& renderer, gpu::Stage& gpuStage,
+                                          const classic::Stage& classicStage) {
     ClassicLayerView classicLayer(classicStage);
     gpuStage.addChild(classicLayer);
     renderer.render(gpuStage);

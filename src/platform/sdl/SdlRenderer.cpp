@@ -80,10 +80,23 @@ Point between(Point a, Point b, Point c, int wa, int wb, int wc, int pieces) {
     return {sum.x / pieces, sum.y / pieces};
 }
 
+// Whether the texture of triangle (a, b, c) turns against the screen: along an
+// edge that is upright or level on screen, its texture coordinate across that
+// direction changes. SDL's software renderer draws two triangles that share an
+// edge and form an upright rectangle as one stretched copy of the texture
+// between two opposite corners, which shows such a texture unturned.
+bool showsTurnedTexture(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const auto turnsAlong = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return (p.position.x == q.position.x && p.tex_coord.x != q.tex_coord.x) ||
+               (p.position.y == q.position.y && p.tex_coord.y != q.tex_coord.y);
+    };
+    return turnsAlong(a, b) || turnsAlong(b, c) || turnsAlong(c, a);
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _splitsLargeTriangles(renderer && isSoftware(renderer)) {
+    : _renderer(renderer), _isSoftware(renderer && isSoftware(renderer)) {
     if (!_renderer) {
         throw std::invalid_argument("SdlRenderer needs an SDL renderer");
     }
@@ -122,7 +135,7 @@ void SdlRenderer::draw(const gpu::Draw& draw) {
     const SDL_Color colour{channel(draw.colour, 16, 1), channel(draw.colour, 8, 1),
                            channel(draw.colour, 0, 1), channel(0xff, 0, draw.alpha)};
     int pieces = 1;
-    if (_splitsLargeTriangles) {
+    if (_isSoftware) {
         for (std::size_t i = 0; i + 2 < draw.indices.size(); i += 3) {
             pieces = std::max(pieces, piecesPerEdge(triangle(draw, i), draw.texture));
         }
@@ -183,8 +196,27 @@ void SdlRenderer::addSplitTriangle(const std::array<gpu::Vertex, 3>& t, int piec
     }
 }
 
+void SdlRenderer::separateTurnedTriangles() {
+    // A triangle with corners of its own shares no edge with its neighbours,
+    // so the software renderer draws it as a triangle.
+    for (std::size_t i = 0; i + 2 < _runIndices.size(); i += 3) {
+        const auto at = [&](std::size_t k) {
+            return _runVertices[static_cast<std::size_t>(_runIndices[i + k])];
+        };
+        if (showsTurnedTexture(at(0), at(1), at(2))) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                _runVertices.push_back(at(k));
+                _runIndices[i + k] = static_cast<int>(_runVertices.size() - 1);
+            }
+        }
+    }
+}
+
 void SdlRenderer::flush() {
     if (!_runIndices.empty()) {
+        if (_isSoftware && _runTexture) {
+            separateTurnedTriangles();
+        }
         if (SDL_RenderGeometry(_renderer, _runTexture, _runVertices.data(),
                                static_cast<int>(_runVertices.size()), _runIndices.data(),
                                static_cast<int>(_runIndices.size())) != 0) {

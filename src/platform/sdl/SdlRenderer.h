@@ -21,7 +21,10 @@ namespace platform::sdl {
 /// until their texture is disposed or destroyed. `render` does not present.
 ///
 /// On SDL's software renderer, whose integer triangle code overflows on large
-/// textured triangles, large triangles are drawn as grids of smaller ones.
+/// textured triangles, large triangles are drawn as grids of smaller ones, and
+/// triangles whose texture turns against the screen get corners of their own,
+/// as that renderer draws two triangles forming an upright rectangle as an
+/// unturned copy of the texture.
 class SdlRenderer : public gpu::Renderer, private gpu::DrawSink {
 public:
     /// `renderer` stays owned by the caller and must outlive this object.
@@ -47,13 +50,16 @@ private:
     void addVertex(const gpu::Vertex& v, SDL_Color colour);
     /// Adds `t` cut into pieces x pieces equal triangles.
     void addSplitTriangle(const std::array<gpu::Vertex, 3>& t, int pieces, SDL_Color colour);
+    /// Gives every triangle of the run whose texture turns against the screen
+    /// corners of its own (software renderer).
+    void separateTurnedTriangles();
     void flush();
     /// The SDL texture for `texture`, or null when it cannot be drawn.
     SDL_Texture* upload(const gpu::Texture& texture);
     void dropExpiredUploads();
 
     SDL_Renderer* _renderer;
-    bool _splitsLargeTriangles;
+    bool _isSoftware;
     std::unordered_map<std::uint64_t, Upload> _uploads;
     // The run of draws waiting for one geometry call (null texture: untextured).
     SDL_Texture* _runTexture = nullptr;

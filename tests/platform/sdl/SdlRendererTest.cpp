@@ -201,3 +201,54 @@ TEST(SdlRenderer, SkipsAMeshTooLargeToSplitAndDrawsTheRest) {
     EXPECT_EQ(frame.pixel(4, 4), bandColour(4, 4));
     EXPECT_EQ(frame.pixel(12, 12), 0x000000ffu);
 }
+
+namespace {
+
+struct TurnedQuad {
+    const char* name;
+    Matrix matrix; // maps the 8 x 4 texture onto target pixels
+};
+
+// Quads whose corners stay on whole pixels while the texture turns or flips
+// with them. The software renderer takes two triangles that form an upright
+// rectangle as one stretched copy of the texture, which only works when the
+// texture's axes run along the screen's.
+const TurnedQuad kTurnedQuads[] = {
+    {"Upright", {2, 0, 0, 2, 4, 4}},       {"HalfTurn", {-2, 0, 0, -2, 20, 12}},
+    {"QuarterTurn", {0, 2, -2, 0, 12, 4}}, {"ThreeQuarterTurn", {0, -2, 2, 0, 4, 20}},
+    {"Transposed", {0, 2, 2, 0, 4, 4}},
+};
+
+void PrintTo(const TurnedQuad& quad, std::ostream* out) {
+    *out << quad.name;
+}
+
+class SdlRendererTurnedQuad : public testing::TestWithParam<TurnedQuad> {};
+
+} // namespace
+
+TEST_P(SdlRendererTurnedQuad, ShowsItsTextureTurnedWithIt) {
+    const TurnedQuad& quad = GetParam();
+    sdl::SdlSoftwareTarget target(24, 24);
+    sdl::SdlRenderer renderer(target.renderer());
+    Image image(std::make_shared<SubTexture>(twoColourTexture()));
+    Stage stage(24, 24);
+    MeshBatch batch;
+    stage.addChild(batch);
+    batch.addMesh(image, quad.matrix);
+
+    renderer.render(stage);
+    const image::RgbaImage frame = renderer.readPixels();
+    // The middle of each texel's square on screen, away from the two halves' border.
+    for (int y = 0; y < 4; ++y) {
+        for (int x : {0, 1, 2, 5, 6, 7}) {
+            const Point at = quad.matrix.transformPoint({x + 0.5, y + 0.5});
+            const int px = static_cast<int>(at.x), py = static_cast<int>(at.y);
+            EXPECT_EQ(frame.pixel(px, py), x < 4 ? 0xff0000ffu : 0x0000ffffu)
+                << "texel (" << x << ", " << y << ") at pixel (" << px << ", " << py << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlRenderer, SdlRendererTurnedQuad, testing::ValuesIn(kTurnedQuads),
+                         [](const auto& info) { return std::string(info.param.name); });

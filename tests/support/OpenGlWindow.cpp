@@ -1,10 +1,10 @@
-#include "OpenGlWindow.h"
+#include "support/OpenGlWindow.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
-namespace arttest {
+namespace testing_support {
 
 namespace {
 
@@ -34,7 +34,7 @@ OpenGlWindow::OpenGlWindow(const std::string& display, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("Cannot start SDL's X11 video on " + display);
     }
-    _window.reset(SDL_CreateWindow("seams", 0, 0, width, height, SDL_WINDOW_OPENGL));
+    _window.reset(SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL));
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("Cannot open an OpenGL window");
@@ -64,4 +64,4 @@ OpenGlWindow::~OpenGlWindow() {
     }
 }
 
-} // namespace arttest
+} // namespace testing_support

@@ -10,7 +10,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace arttest {
+namespace testing_support {
 
 /// A window on an X display drawn by SDL's accelerated OpenGL renderer, as
 /// players see the game (under Xvfb that is Mesa's software OpenGL).
@@ -49,4 +49,4 @@ private:
     std::optional<std::string> _previousDisplay;
 };
 
-} // namespace arttest
+} // namespace testing_support

@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-namespace arttest {
+namespace testing_support {
 
 /// A virtual X server of our own (Xvfb) for tests that need a real display:
 /// started on a free display number, stopped on destruction.
@@ -25,4 +25,4 @@ private:
     std::string _display;
 };
 
-} // namespace arttest
+} // namespace testing_support

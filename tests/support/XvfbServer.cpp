@@ -1,4 +1,4 @@
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #include <array>
 #include <cerrno>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace arttest {
+namespace testing_support {
 
 namespace {
 
@@ -74,4 +74,4 @@ XvfbServer::~XvfbServer() {
     stop(_pid);
 }
 
-} // namespace arttest
+} // namespace testing_support
