@@ -1,5 +1,8 @@
+# The library's own checks come too: a read past a vector's size but inside
+# its allocation is no error to AddressSanitizer.
 if(MB_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
