@@ -37,5 +37,7 @@ function(mb_test_folder dir)
         MB_BINARY_DIR="${CMAKE_BINARY_DIR}"
         MB_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         MB_ASSETS_DIR="${MB_ASSETS_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # Labelled with the executable, so that a stage can run a few folders' tests.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+        LABELS ${name} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -3,7 +3,9 @@
 // Counting bits is most of the generator's work. Without a target flag the
 // compiler calls a library routine per word; on x86-64 a copy built for the
 // popcount instruction is picked at load time where the processor has one.
-#if defined(__x86_64__) && defined(__GNUC__)
+// ThreadSanitizer's runtime starts after that choice is made and crashes in
+// it, so a build under it keeps the plain copy.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define MB_WITH_POPCOUNT __attribute__((target_clones("popcnt", "default")))
 #else
 #define MB_WITH_POPCOUNT

@@ -1,5 +1,6 @@
 #include "game/screens/GameplayFixture.h"
 
+#include "game/screens/PacedTurn.h"
 #include "game/screens/SlotMove.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -61,17 +62,17 @@ void GameplayFixture::start() {
     host.turn();
     // The screen follows the last start-up step after a short delay.
     for (int i = 0; i < 50 && !_game->screenManager()->currentScreen(); ++i) {
-        host.advance(16);
+        advance(16);
     }
     _screen = dynamic_cast<GameplayScreen*>(_game->screenManager()->currentScreen());
     ASSERT_NE(_screen, nullptr) << "no gameplay screen";
     // Atlases load in slices over frames; the first page follows.
     for (int i = 0; i < 400 && screen().currentPage() == 0; ++i) {
-        host.advance(16);
+        advance(16);
     }
     ASSERT_NE(screen().currentPage(), 0) << "the screen never entered";
     ASSERT_TRUE(page().isLoaded()) << "no built animation under " << MB_ASSETS_DIR;
-    host.advance(400); // the entry fade
+    advance(400); // the entry fade
 }
 
 void GameplayFixture::stop() {
@@ -83,6 +84,21 @@ void GameplayFixture::stop() {
     _sounds = nullptr;
     gametest::resetRunningStatics();
     game::PuzzlePicker::setGeneratorAttempts(2000);
+}
+
+void GameplayFixture::runJobsBesideFrames() {
+    host.setWaitsForJobs(false);
+    _jobsBesideFrames = true;
+}
+
+void GameplayFixture::advance(std::int64_t ms) {
+    if (!_jobsBesideFrames) {
+        host.advance(ms);
+        return;
+    }
+    for (; ms > 0; ms -= 16) {
+        pacedTurn(host, std::min<std::int64_t>(ms, 16));
+    }
 }
 
 std::int32_t GameplayFixture::shownNumber(const std::string& display) {

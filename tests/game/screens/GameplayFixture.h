@@ -48,7 +48,11 @@ protected:
     /// digit places, each place's frame the digit plus 1.
     std::int32_t shownNumber(const std::string& display);
 
-    void wait(std::int64_t ms) { host.advance(ms); }
+    void wait(std::int64_t ms) { advance(ms); }
+    /// From now on background jobs run beside the frames, as on a device,
+    /// instead of finishing before each turn (see pacedTurn). What a job
+    /// brings then comes on a turn that depends on the machine.
+    void runJobsBesideFrames();
     /// A press and release at one point, with a frame between them.
     void tap(double x, double y);
     /// A press and release at one point reaching one turn, as a touchpad tap
@@ -102,6 +106,10 @@ protected:
     platform::Signal<>& onBack = game::QVGame::onBack;
 
 private:
+    /// The host's clock advanced by `ms`, in frames of at most 16 ms.
+    void advance(std::int64_t ms);
+
+    bool _jobsBesideFrames = false;
     std::unique_ptr<game::QVGame> _game;
     GameplayScreen* _screen = nullptr;
     /// The app's sound output while it runs, owned by the sound system.

@@ -2,13 +2,16 @@
 
 #include "framework/kine/control/KineClick.h"
 #include "framework/kine/player/KinePlayer.h"
+#include "game/game/GameData.h"
 #include "game/game/KineDrag.h"
 #include "game/screens/ClueFeed.h"
 #include "game/screens/GameplayScreen.h"
 #include "game/screens/MarchingBand.h"
+#include "game/screens/PacedTurn.h"
 #include "game/screens/SlotMove.h"
 #include "platform/events/KeyCode.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/jobs/RunningJobs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +24,13 @@ namespace {
 constexpr std::int64_t FRAME_MS = 16;
 constexpr std::int64_t MAX_FRAME_MS = 100;
 constexpr std::int64_t LONG_WAIT_MS = 3000;
+/// The band's walk off the stage after a won day.
+constexpr std::int64_t WALK_OFF_MS = 2100;
 /// The chances at each step that a careless spell turns keen, and back.
 constexpr double TURN_KEEN = 1.0 / 60;
 constexpr double TURN_CARELESS = 1.0 / 300;
+/// Beside jobs, the chance at each step begun while a job runs that the game quits.
+constexpr double QUIT_BESIDE_JOB = 0.1;
 
 /// The clue feed's swipe zone, in page units.
 constexpr double FEED_LEFT = -600;
@@ -38,13 +45,16 @@ constexpr double REACH_Y = 420;
 } // namespace
 
 MonkeyPlayer::MonkeyPlayer(std::uint64_t seed, platform::HeadlessHost& host, Screen screen,
-                           Restart restart, Frame onFrame)
+                           Restart restart, Frame onFrame, bool besideJobs)
     : _random(seed), _host(&host), _screen(std::move(screen)), _restart(std::move(restart)),
-      _onFrame(std::move(onFrame)) {}
+      _onFrame(std::move(onFrame)), _besideJobs(besideJobs) {}
 
 std::string MonkeyPlayer::step() {
     if (_quitRequested) {
         return "the game quit; " + restart();
+    }
+    if (_besideJobs && platform::jobs::RunningJobs::count() > 0 && chance(QUIT_BESIDE_JOB)) {
+        return "quit while a job runs; " + restart();
     }
     if (chance(_keen ? TURN_CARELESS : TURN_KEEN)) {
         _keen = !_keen;
@@ -126,7 +136,7 @@ std::string MonkeyPlayer::playWell() {
     }
     const std::optional<SlotMove> next = SlotMove::next(*drag->order());
     if (!next) {
-        return tapPath("marchBtn");
+        return _besideJobs && chance(0.5) ? marchAheadOfThePick() : tapPath("marchBtn");
     }
     const std::optional<Point> from = slotPoint(next->from);
     const std::optional<Point> to = slotPoint(next->to);
@@ -163,18 +173,48 @@ std::optional<MonkeyPlayer::Point> MonkeyPlayer::slotPoint(int slot) {
     return Point{graphic.x + left + slot * drag->pixelsPerRegion(), graphic.y - 100};
 }
 
-std::string MonkeyPlayer::tapPath(const std::string& path) {
+std::optional<MonkeyPlayer::Point> MonkeyPlayer::areaCentre(const std::string& path) {
     const framework::kine::KineClick* click = _screen().pageClick();
     const framework::kine::KineArea* area = click != nullptr ? click->area(path) : nullptr;
     if (area == nullptr) {
+        return std::nullopt;
+    }
+    return Point{area->x + area->w / 2, area->y + area->h / 2};
+}
+
+std::string MonkeyPlayer::tapPath(const std::string& path) {
+    const std::optional<Point> at = areaCentre(path);
+    if (!at) {
         return tapArea();
     }
-    const Point at{area->x + area->w / 2, area->y + area->h / 2};
-    press(at);
+    press(*at);
     frames(2);
-    release(at);
+    release(*at);
     frames(2);
     return "tap " + path;
+}
+
+std::string MonkeyPlayer::marchAheadOfThePick() {
+    const std::optional<Point> at = areaCentre("marchBtn");
+    if (!at) {
+        return tapArea();
+    }
+    press(*at);
+    frames(2);
+    release(*at);
+    // The march starts the next day's pick.
+    turn(FRAME_MS, false);
+    if (chance(0.4)) {
+        return "march, then quit at once; " + restart();
+    }
+    // A stalled device walks the band off in one long frame, which a slow
+    // pick has not finished by.
+    turn(static_cast<std::int64_t>(uniform(WALK_OFF_MS, WALK_OFF_MS + 1000)), false);
+    if (platform::jobs::RunningJobs::count() > 0) {
+        ++_reached.latePicks;
+        return "march, the band waiting off-stage for the pick";
+    }
+    return "march, the walk-off in one frame";
 }
 
 std::string MonkeyPlayer::tapAnywhere() {
@@ -263,11 +303,7 @@ std::string MonkeyPlayer::loseRelease(Point at) {
     _buttonHeld = false;
     switch (pick(4)) {
     case 0:
-        _host->deactivate();
-        wait(static_cast<std::int64_t>(uniform(0, 2000)));
-        _host->activate();
-        frames(1);
-        return "lost the release to the background";
+        return holdThroughBackground();
     case 1:
         _host->loseFocus();
         frames(1);
@@ -315,6 +351,15 @@ std::string MonkeyPlayer::pressBack() {
 }
 
 std::string MonkeyPlayer::goToBackground() {
+    if (chance(0.5)) {
+        const std::optional<Point> marcher = slotPoint(0);
+        Point at = marcher && chance(0.7)
+                       ? *marcher
+                       : Point{uniform(-REACH_X, REACH_X), uniform(-REACH_Y, REACH_Y)};
+        press(at);
+        frames(1 + pick(3));
+        return "pressed at " + text(at) + ", " + holdThroughBackground();
+    }
     const auto away = static_cast<std::int64_t>(uniform(0, 3000));
     _host->deactivate();
     wait(away);
@@ -323,7 +368,24 @@ std::string MonkeyPlayer::goToBackground() {
     return "background for " + std::to_string(away) + " ms";
 }
 
+std::string MonkeyPlayer::holdThroughBackground() {
+    _buttonHeld = false;
+    ++_reached.backgroundWhileHeld;
+    _host->deactivate();
+    wait(static_cast<std::int64_t>(uniform(0, 2000)));
+    _host->activate();
+    frames(1);
+    return "lost the release to the background";
+}
+
 std::string MonkeyPlayer::restart() {
+    if (platform::jobs::RunningJobs::count() > 0) {
+        ++_reached.quitsBesideJobs;
+    }
+    using game::GameData;
+    if (GameData::currentMode.value() != GameData::MODE_NONE && !GameData::currentPuzzle) {
+        ++_reached.resumesBetweenDays;
+    }
     _buttonHeld = false;
     _quitRequested = false;
     _restart();
@@ -360,12 +422,20 @@ void MonkeyPlayer::wait(std::int64_t ms) {
     while (ms > 0) {
         const std::int64_t step = std::min(
             ms, slow ? static_cast<std::int64_t>(uniform(FRAME_MS, MAX_FRAME_MS)) : FRAME_MS);
-        _host->clock().advance(step);
-        _host->turn();
-        _now += step;
+        turn(step, _besideJobs);
         ms -= step;
-        _onFrame();
     }
+}
+
+void MonkeyPlayer::turn(std::int64_t ms, bool paced) {
+    if (paced) {
+        pacedTurn(*_host, ms);
+    } else {
+        _host->clock().advance(ms);
+        _host->turn();
+    }
+    _now += ms;
+    _onFrame();
 }
 
 std::string MonkeyPlayer::text(Point at) {

@@ -5,6 +5,9 @@
 //   MONKEY_SEED     the first seed (default 1); each seed plays a fresh install
 //   MONKEY_STEPS    steps per seed (default 3000); when given, only MONKEY_SEED
 //                   is played, for exactly that many steps, whatever the budget
+//   MONKEY_CONCURRENT  1: the background jobs run beside the frames, so picks
+//                   come late and the game quits during them; a seed then no
+//                   longer replays exactly
 //
 // A finding names its seed and step; MONKEY_SEED=<seed> MONKEY_STEPS=<step>
 // plays it again.
@@ -86,6 +89,10 @@ protected:
     std::int64_t played = 0;
     /// The latest day any run reached.
     std::int32_t deepest = 0;
+    /// The hard-to-reach paths taken, over every seed.
+    screentest::MonkeyPlayer::Reached reached;
+    /// Background jobs run beside the frames instead of before each turn.
+    bool besideJobs = false;
 
     /// Plays `seed` on a fresh install for `steps` steps, or until `deadline`,
     /// adding what each step did to `log` when given. Returns false after
@@ -93,6 +100,9 @@ protected:
     bool play(std::uint64_t seed, std::int64_t steps, std::optional<Clock::time_point> deadline,
               std::vector<std::string>* log = nullptr) {
         freshInstall();
+        if (besideJobs) {
+            runJobsBesideFrames();
+        }
         platform::Random::shared().seed(seed ^ GAME_STREAM);
         screentest::RunInvariants invariants;
         std::string finding;
@@ -108,7 +118,8 @@ protected:
                 if (finding.empty()) {
                     finding = invariants.checkFrame(screen(), player->buttonHeld(), player->now());
                 }
-            });
+            },
+            besideJobs);
         startQuietly(*player);
         if (platform::Random install(seed ^ INSTALL_STREAM); install.next() < OLD_SAVE_SHARE) {
             continueOldSave(install);
@@ -152,11 +163,19 @@ protected:
             }
         }
         played += player->now();
+        tally(player->reached());
         stop();
         return true;
     }
 
 private:
+    void tally(const screentest::MonkeyPlayer::Reached& seed) {
+        reached.backgroundWhileHeld += seed.backgroundWhileHeld;
+        reached.latePicks += seed.latePicks;
+        reached.quitsBesideJobs += seed.quitsBesideJobs;
+        reached.resumesBetweenDays += seed.resumesBetweenDays;
+    }
+
     /// One seed gives the player, the game and the install streams of their own.
     static constexpr std::uint64_t GAME_STREAM = 0x9e3779b97f4a7c15;
     static constexpr std::uint64_t INSTALL_STREAM = 0xc2b2ae3d27d4eb4f;
@@ -208,6 +227,7 @@ TEST_F(MonkeyTest, RandomPlayKeepsTheRunSound) {
     const std::int64_t seconds = fromEnvironment("MONKEY_SECONDS").value_or(3);
     const std::optional<std::int64_t> replaySteps = fromEnvironment("MONKEY_STEPS");
     const auto seed = static_cast<std::uint64_t>(fromEnvironment("MONKEY_SEED").value_or(1));
+    besideJobs = fromEnvironment("MONKEY_CONCURRENT").value_or(0) != 0;
     if (replaySteps) {
         play(seed, *replaySteps, std::nullopt);
         return;
@@ -220,6 +240,10 @@ TEST_F(MonkeyTest, RandomPlayKeepsTheRunSound) {
     std::printf("monkey: seeds %llu to %llu, %.1f hours of game time, days up to %d\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(last),
                 played / 3.6e6, deepest);
+    std::printf("monkey: to the background with a press held %d times, resumed between two days "
+                "%d times; %d late picks, %d quits while a job ran\n",
+                reached.backgroundWhileHeld, reached.resumesBetweenDays, reached.latePicks,
+                reached.quitsBesideJobs);
 }
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
