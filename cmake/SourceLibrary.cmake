@@ -38,6 +38,10 @@ function(mb_test_folder dir)
         MB_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         MB_ASSETS_DIR="${MB_ASSETS_DIR}")
     # Labelled with the executable, so that a stage can run a few folders' tests.
+    # Each variable has a property of its own: a list here would be split into
+    # separate properties on its way to the discovered tests.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
-        LABELS ${name} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+        LABELS ${name}
+        ENVIRONMENT SDL_VIDEODRIVER=dummy
+        ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()

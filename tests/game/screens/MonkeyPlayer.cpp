@@ -111,7 +111,7 @@ std::string MonkeyPlayer::tapArea() {
     Point at{uniform(area.x, area.x + area.w), uniform(area.y, area.y + area.h)};
     std::string done = "tap " + path + " at " + text(at);
     press(at);
-    frames(pick(4)); // none: the press and the release reach the same update
+    frames(pick(4)); // none: the press and the release are pumped together, a quick tap
     if (chance(0.15)) {
         at = {uniform(-REACH_X, REACH_X), uniform(-REACH_Y, REACH_Y)};
         move(at);
