@@ -4,11 +4,11 @@
 // sample differently, so outlines may differ by a pixel, but no picture may
 // come out in another shape or place.
 #include "ArtRenders.h"
-#include "support/OpenGlWindow.h"
 #include "ShippedScreen.h"
-#include "support/XvfbServer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoftwareTarget.h"
+#include "support/OpenGlWindow.h"
+#include "support/XvfbServer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,7 +84,7 @@ protected:
         try {
             xvfb = std::make_unique<testing_support::XvfbServer>(kSurfaceWidth, kSurfaceHeight);
             window = std::make_unique<testing_support::OpenGlWindow>(xvfb->display(), kSurfaceWidth,
-                                                             kSurfaceHeight);
+                                                                     kSurfaceHeight);
         } catch (const std::runtime_error& error) {
             FAIL() << error.what();
         }

@@ -4,10 +4,10 @@
 // shaded. The test starts its own X server (Xvfb) and fails when it finds no
 // OpenGL there.
 #include "ArtRenders.h"
-#include "support/OpenGlWindow.h"
 #include "ShippedScreen.h"
-#include "support/XvfbServer.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/OpenGlWindow.h"
+#include "support/XvfbServer.h"
 
 #include <algorithm>
 #include <array>
