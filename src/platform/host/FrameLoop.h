@@ -41,6 +41,8 @@ public:
 
     bool isActive() const { return _active; }
     bool quitRequested() const { return _quit; }
+    /// Whether the stage has had a press that no release has ended yet.
+    bool isPointerHeld() const { return _pointerHeld; }
 
     /// Dispatched each turn after the timeouts and before the frame event;
     /// the loop's own first listener steps the tweens (`tween::Tweener`).

@@ -293,14 +293,12 @@ std::string MonkeyPlayer::interruptDrag(Point at) {
             frames(1);
             return "let go";
         }
-        _buttonHeld = false;
         return "quit while held; " + restart();
     }
 }
 
 std::string MonkeyPlayer::loseRelease(Point at) {
     // The button-up never arrives.
-    _buttonHeld = false;
     switch (pick(4)) {
     case 0:
         return holdThroughBackground();
@@ -369,7 +367,6 @@ std::string MonkeyPlayer::goToBackground() {
 }
 
 std::string MonkeyPlayer::holdThroughBackground() {
-    _buttonHeld = false;
     ++_reached.backgroundWhileHeld;
     _host->deactivate();
     wait(static_cast<std::int64_t>(uniform(0, 2000)));
@@ -386,7 +383,6 @@ std::string MonkeyPlayer::restart() {
     if (GameData::currentMode.value() != GameData::MODE_NONE && !GameData::currentPuzzle) {
         ++_reached.resumesBetweenDays;
     }
-    _buttonHeld = false;
     _quitRequested = false;
     _restart();
     return "restart";
@@ -403,7 +399,6 @@ std::string MonkeyPlayer::waitAWhile() {
 
 void MonkeyPlayer::press(Point at) {
     _host->press(at.x, at.y);
-    _buttonHeld = true;
 }
 
 void MonkeyPlayer::move(Point at) {
@@ -412,7 +407,6 @@ void MonkeyPlayer::move(Point at) {
 
 void MonkeyPlayer::release(Point at) {
     _host->release(at.x, at.y);
-    _buttonHeld = false;
 }
 
 void MonkeyPlayer::wait(std::int64_t ms) {

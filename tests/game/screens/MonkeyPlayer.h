@@ -64,7 +64,6 @@ public:
     /// The game asked to quit: the next step starts it again.
     void quitRequested() { _quitRequested = true; }
 
-    bool buttonHeld() const { return _buttonHeld; }
     /// Game time played, in ms.
     std::int64_t now() const { return _now; }
     const Reached& reached() const { return _reached; }
@@ -119,7 +118,6 @@ private:
     Screen _screen;
     Restart _restart;
     Frame _onFrame;
-    bool _buttonHeld = false;
     bool _quitRequested = false;
     bool _keen = false;
     bool _besideJobs;

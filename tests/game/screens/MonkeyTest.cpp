@@ -116,7 +116,8 @@ protected:
             seed, host, [this]() -> game::GameplayScreen& { return screen(); }, restart,
             [&] {
                 if (finding.empty()) {
-                    finding = invariants.checkFrame(screen(), player->buttonHeld(), player->now());
+                    finding =
+                        invariants.checkFrame(screen(), host.loop().isPointerHeld(), player->now());
                 }
             },
             besideJobs);

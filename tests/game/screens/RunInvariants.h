@@ -25,7 +25,8 @@ public:
     std::string checkStoredRun();
 
     /// After every frame, at game time `nowMs`; `buttonHeld` whether the
-    /// player's pointer is down. A move counts only on the game page of a
+    /// stage holds a press (a quick tap's release reaches it a turn after
+    /// the player let go). A move counts only on the game page of a
     /// running day, a drag lasts only while its button is held on the game
     /// page with the controller enabled, the run's arrangement is the band's
     /// on the game page, an overlay flag means an overlay shows, and
