@@ -60,11 +60,16 @@ void GameplayFixture::start() {
     host.stage().addChild(*_game);
     host.resize(1280, 720); // a restarted app hears its first size too
     host.turn();
-    // The screen follows the last start-up step after a short delay.
-    for (int i = 0; i < 50 && !_game->screenManager()->currentScreen(); ++i) {
+    // The screen follows the last start-up step after a short delay. The size
+    // may come a turn late, behind a quick tap the last run left pending.
+    const auto shownScreen = [this]() -> framework::AbstractScreen* {
+        const framework::ScreenManager* manager = _game->screenManager();
+        return manager != nullptr ? manager->currentScreen() : nullptr;
+    };
+    for (int i = 0; i < 50 && shownScreen() == nullptr; ++i) {
         advance(16);
     }
-    _screen = dynamic_cast<GameplayScreen*>(_game->screenManager()->currentScreen());
+    _screen = dynamic_cast<GameplayScreen*>(shownScreen());
     ASSERT_NE(_screen, nullptr) << "no gameplay screen";
     // Atlases load in slices over frames; the first page follows.
     for (int i = 0; i < 400 && screen().currentPage() == 0; ++i) {
