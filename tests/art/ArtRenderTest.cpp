@@ -191,15 +191,6 @@ protected:
         return image.pixel(x + kWidth / 2, y + kHeight / 2);
     }
 
-    // The channel differences of two pixels, summed.
-    static int difference(std::uint32_t a, std::uint32_t b) {
-        int sum = 0;
-        for (const int shift : {24, 16, 8}) {
-            sum += std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
-        }
-        return sum;
-    }
-
     // The design points of `area` where two pictures differ.
     static std::vector<std::pair<int, int>> differing(const platform::image::RgbaImage& a,
                                                       const platform::image::RgbaImage& b,
@@ -207,7 +198,7 @@ protected:
         std::vector<std::pair<int, int>> points;
         for (int y = area.top; y <= area.bottom; ++y) {
             for (int x = area.left; x <= area.right; ++x) {
-                if (difference(at(a, x, y), at(b, x, y)) > 24) {
+                if (testing_support::colourDifference(at(a, x, y), at(b, x, y)) > 24) {
                     points.emplace_back(x, y);
                 }
             }
@@ -272,7 +263,7 @@ TEST_F(ArtLayout, ButtonWordsKeepClearOfTheirEdges) {
         Box words;
         for (int y = c.y - 20; y <= c.y + 20; ++y) {
             for (int x = left + 7; x <= right - 7; ++x) {
-                if (difference(at(shot, x, y), face) > 40) {
+                if (testing_support::colourDifference(at(shot, x, y), face) > 40) {
                     words.add(x, y);
                 }
             }
@@ -411,7 +402,7 @@ TEST_F(ArtLayout, ThePompomShowsBesideTheHand) {
     const auto pompom = differing(bare, empty, area);
     std::size_t covered = 0;
     for (const auto& [x, y] : pompom) {
-        covered += difference(at(held, x, y), at(bare, x, y)) > 24;
+        covered += testing_support::colourDifference(at(held, x, y), at(bare, x, y)) > 24;
     }
     ASSERT_GT(pompom.size(), 500u);
     EXPECT_LT(double(covered) / double(pompom.size()), 0.25)

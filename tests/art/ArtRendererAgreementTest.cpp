@@ -11,7 +11,6 @@
 #include "support/XvfbServer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,20 +33,13 @@ constexpr int kOtherColour = 150;
 constexpr int kBlock = 16;
 constexpr int kMostUnmatched = kBlock * kBlock * 3 / 8;
 
-int difference(std::uint32_t p, std::uint32_t q) {
-    int sum = 0;
-    for (int shift : {24, 16, 8}) {
-        sum += std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff));
-    }
-    return sum;
-}
-
 // Whether pixel (x, y) of `a` matches none of the nine pixels around the same
 // place in `b`.
 bool unmatched(const RgbaImage& a, const RgbaImage& b, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if (difference(a.pixel(x, y), b.pixel(x + dx, y + dy)) < kOtherColour) {
+            if (testing_support::colourDifference(a.pixel(x, y), b.pixel(x + dx, y + dy)) <
+                kOtherColour) {
                 return false;
             }
         }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/image/PngCodec.h"
 #include "platform/image/RgbaImage.h"
+#include "support/Pictures.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace arttest {
@@ -19,9 +18,7 @@ inline std::filesystem::path artRendersFolder() {
 
 /// Saves `image` as art-renders/`name`.png.
 inline void saveArtRender(const platform::image::RgbaImage& image, const std::string& name) {
-    const auto png = platform::image::PngCodec::encode(image);
-    std::ofstream(artRendersFolder() / (name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    testing_support::savePng(image, artRendersFolder() / (name + ".png"));
 }
 
 } // namespace arttest

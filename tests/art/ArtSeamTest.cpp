@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <iostream>
 #include <memory>
@@ -36,12 +35,7 @@ constexpr double kSeamThreshold = 12;
 
 // How much two pixels differ: the channel differences summed.
 int difference(const RgbaImage& image, int x0, int y0, int x1, int y1) {
-    const std::uint32_t a = image.pixel(x0, y0), b = image.pixel(x1, y1);
-    int sum = 0;
-    for (int shift : {24, 16, 8}) {
-        sum += std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
-    }
-    return sum;
+    return testing_support::colourDifference(image.pixel(x0, y0), image.pixel(x1, y1));
 }
 
 struct Line {

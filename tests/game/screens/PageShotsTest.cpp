@@ -6,16 +6,15 @@
 // test holds every overlay's veil to dimming the whole stage, and the bare
 // stage beyond the art at the tall size to staying bare.
 #include "game/screens/GameplayFixture.h"
-#include "platform/image/PngCodec.h"
 #include "platform/sdl/SdlLayerCapture.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/OpenGlWindow.h"
+#include "support/Pictures.h"
 #include "support/XvfbServer.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,9 +48,7 @@ std::filesystem::path shotsFolder() {
 }
 
 void save(const RgbaImage& image, const std::string& name) {
-    const auto png = platform::image::PngCodec::encode(image);
-    std::ofstream(shotsFolder() / (name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    testing_support::savePng(image, shotsFolder() / (name + ".png"));
 }
 
 // The mean brightness (channels summed) of row `y` between columns `left` and `right`.

@@ -13,12 +13,12 @@
 #include "framework/texture/TextureManager.h"
 #include "platform/files/AppFolders.h"
 #include "platform/gpu/Stage.h"
-#include "platform/image/PngCodec.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSoftwareTarget.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "scene/SceneReader.h"
+#include "support/Pictures.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -197,12 +197,6 @@ int inkPixels(const RgbaImage& picture) {
     return ink;
 }
 
-void save(const RgbaImage& image, const std::filesystem::path& file) {
-    const auto png = platform::image::PngCodec::encode(image);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
-
 class ExportGeometry : public ::testing::TestWithParam<Variant> {
 protected:
     testing_support::TempFolder folder{"geometry"};
@@ -291,9 +285,9 @@ TEST_P(ExportGeometry, PicturesLandWhereTheEditorDrawsThem) {
         const auto out = std::filesystem::path(MB_BINARY_DIR) / "export-geometry";
         std::filesystem::create_directories(out);
         const std::string name = GetParam().name;
-        save(editor, out / (name + "-editor.png"));
-        save(game, out / (name + "-player.png"));
-        save(marks, out / (name + "-differences.png"));
+        testing_support::savePng(editor, out / (name + "-editor.png"));
+        testing_support::savePng(game, out / (name + "-player.png"));
+        testing_support::savePng(marks, out / (name + "-differences.png"));
     }
     EXPECT_LE(missing, allowed) << "editor pixels the player does not show, first at "
                                 << firstMissing;
