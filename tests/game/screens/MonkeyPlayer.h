@@ -46,6 +46,14 @@ public:
         /// The game quit between the march and the next day's puzzle, so
         /// that it starts again with a pick.
         int resumesBetweenDays = 0;
+
+        Reached& operator+=(const Reached& more) {
+            backgroundWhileHeld += more.backgroundWhileHeld;
+            latePicks += more.latePicks;
+            quitsBesideJobs += more.quitsBesideJobs;
+            resumesBetweenDays += more.resumesBetweenDays;
+            return *this;
+        }
     };
 
     /// The running game's screen.

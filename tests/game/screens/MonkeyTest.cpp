@@ -164,19 +164,12 @@ protected:
             }
         }
         played += player->now();
-        tally(player->reached());
+        reached += player->reached();
         stop();
         return true;
     }
 
 private:
-    void tally(const screentest::MonkeyPlayer::Reached& seed) {
-        reached.backgroundWhileHeld += seed.backgroundWhileHeld;
-        reached.latePicks += seed.latePicks;
-        reached.quitsBesideJobs += seed.quitsBesideJobs;
-        reached.resumesBetweenDays += seed.resumesBetweenDays;
-    }
-
     /// One seed gives the player, the game and the install streams of their own.
     static constexpr std::uint64_t GAME_STREAM = 0x9e3779b97f4a7c15;
     static constexpr std::uint64_t INSTALL_STREAM = 0xc2b2ae3d27d4eb4f;
