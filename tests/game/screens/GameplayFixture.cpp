@@ -210,11 +210,15 @@ bool GameplayFixture::winTheDay() {
            waitForPage(GameplayScreen::PAGE_GAME, 6000);
 }
 
-bool GameplayFixture::retryWithTheWhistle() {
-    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+void GameplayFixture::marchWrong() {
     viewAllClues();
     misplace();
     march();
+}
+
+bool GameplayFixture::retryWithTheWhistle() {
+    EXPECT_EQ(GameData::currentWhistles.value(), 1);
+    marchWrong();
     return waitForPage(GameplayScreen::PAGE_FAILURE, 1000) &&
            waitForPage(GameplayScreen::PAGE_GAME, 8000);
 }

@@ -81,6 +81,8 @@ protected:
     bool isSolved() { return drag().isSolved(); }
 
     void march() { tapArea(310, 220, 310, 130); }
+    /// Views every clue, leaves the marchers in a wrong order and marches.
+    void marchWrong();
     /// Views every clue, solves the day in the fewest moves (which earns a
     /// whistle in normal mode) and marches; true once the next day's game page is up.
     bool winTheDay();

@@ -153,9 +153,7 @@ TEST_F(GameplayOnlineTest, OnlyABeatenBestGoesToTheLeaderboard) {
         resumeSignedInAt(c.day, c.mode);
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
         wait(2000);
-        viewAllClues();
-        misplace();
-        march();
+        marchWrong();
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
         EXPECT_EQ(highscores->submitted, c.submitted);
         highscores->submitted.clear();

@@ -528,9 +528,7 @@ TEST_F(GameplayScreenTest, EachClueKindPicksItsPostFrames) {
 TEST_F(GameplayScreenTest, AHardDayGainsTimeAndQuittingScoresTheHardRun) {
     start();
     playToGamePage();
-    viewAllClues();
-    misplace();
-    march();
+    marchWrong();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 6000));
 
     tapArea(-400, 250, 250, 100); // "try hard"
@@ -921,9 +919,7 @@ TEST_F(GameplayScreenTest, TheEndPageRatesTheDayReachedAgainstTheBestBeforeTheRu
         resumeRunAt(c.day, GameData::MODE_NORMAL);
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
         wait(2000);
-        viewAllClues();
-        misplace();
-        march();
+        marchWrong();
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 8000));
         EXPECT_EQ(page().getCurrentFrame("rating"), c.rating);
         EXPECT_EQ(shownNumber("days"), c.day);

@@ -21,10 +21,8 @@ TEST_F(MonkeyFindingsTest, AMarcherDraggedDuringTheFadeAfterAWrongMarchIsNotCoun
     GameData::gamesPlayed.setValue(1);
     resumeRunAt(1, GameData::MODE_NORMAL);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
-    wait(1600); // the band has walked on
-    viewAllClues();
-    misplace();
-    march(); // wrong, without a whistle: the run ends as the page fades out
+    wait(1600);   // the band has walked on
+    marchWrong(); // without a whistle: the run ends as the page fades out
     ASSERT_EQ(currentPage(), GameplayScreen::PAGE_FAILURE);
     ASSERT_EQ(GameData::currentMode.value(), GameData::MODE_NONE);
     dragSlot(0, 1);

@@ -201,11 +201,6 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
 
     // The day's whistle saves a wrong march once; the next ends the run.
-    const auto marchWrong = [&] {
-        viewAllClues();
-        misplace();
-        march();
-    };
     marchWrong();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
     wait(1000);
