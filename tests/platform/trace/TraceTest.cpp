@@ -94,7 +94,11 @@ TEST_F(TraceTest, LinesOfTwoThreadsReachTheSinkWholeAndInTheirOwnOrder) {
     constexpr int perThread = 2000;
     const auto traceLines = [](char thread) {
         for (int i = 0; i < perThread; ++i) {
-            Trace::line(std::string(1, thread) + std::to_string(i));
+            // Appending, rather than adding two strings, keeps gcc 12's -O3
+            // clear of a false -Wrestrict inside the library's concatenation.
+            std::string line(1, thread);
+            line.append(std::to_string(i));
+            Trace::line(line);
         }
     };
     std::thread a(traceLines, 'a');
