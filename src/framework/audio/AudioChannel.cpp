@@ -37,6 +37,10 @@ void AudioChannel::stop() {
 }
 
 void AudioChannel::onSoundComplete() {
+    // A listener called before this one may have stopped the pass.
+    if (_listening->isStopped()) {
+        return;
+    }
     stopListening();
     _inFirstPlay = false;
     _channel = _sound->play(_resetStartTime, _loops, {_volume, 0.0});

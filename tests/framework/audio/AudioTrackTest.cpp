@@ -168,6 +168,20 @@ TEST_F(AudioTrackTest, PauseAndResumeKeepThePositionVolumeAndResetStart) {
     EXPECT_NEAR(track.currentLongAudioChannel().position(), 250, 0.1);
 }
 
+TEST_F(AudioTrackTest, AJingleThatStopsTheMusicStopsAResumedPassEndingWithIt) {
+    track.playLongAudioID(LONG);
+    wait(800);
+    track.pauseLongAudio();
+    AudioTrack effects(std::make_shared<TestList>());
+    const auto jingle = effects.playShortAudioID(SHORT); // 200 ms, as the music has left
+    jingle->complete().add(platform::ListenerKey(this), [&] { track.stopLongAudio(); });
+    track.resumeLongAudio();
+    ASSERT_TRUE(track.currentLongAudioChannel().inFirstPlay());
+    wait(210);
+    EXPECT_FALSE(track.isPlayingLongAudio());
+    EXPECT_EQ(platform::SoundSystem::playingCount(), 0u) << "the music did not loop on";
+}
+
 TEST_F(AudioTrackTest, ResumingAClassSoundWithoutAnIdPlaysNothing) {
     track.playLongAudioClass(classOf(level(1)));
     wait(100);
