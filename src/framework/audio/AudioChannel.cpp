@@ -1,6 +1,7 @@
 #include "framework/audio/AudioChannel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace framework {
 
@@ -59,10 +60,11 @@ void AudioChannel::setVolume(double volume) {
 }
 
 void AudioChannel::fadeToVolume(double volume, double seconds) {
-    _fadeTimeToGo = seconds;
-    if (seconds > 0) {
-        _volumeSpeed = (volume - _volume) / seconds;
-        _volumeTarget = volume;
+    // Odd values still end: a NaN or endless fade would never leave the track's fading list.
+    _fadeTimeToGo = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    if (_fadeTimeToGo > 0) {
+        _volumeTarget = std::isnan(volume) ? 0 : volume;
+        _volumeSpeed = (_volumeTarget - _volume) / _fadeTimeToGo;
     }
 }
 

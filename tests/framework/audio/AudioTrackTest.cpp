@@ -3,6 +3,8 @@
 #include "AudioFixture.h"
 #include "support/SoundBytes.h"
 
+#include <limits>
+
 using audiotest::classOf;
 using audiotest::level;
 using framework::Audio;
@@ -149,6 +151,46 @@ TEST_F(AudioTrackTest, FadesOfNoTime) {
     EXPECT_FALSE(track.currentLongAudioChannel().channel()->isStopped());
     frame(0.1);
     EXPECT_TRUE(track.currentLongAudioChannel().channel()->isStopped());
+}
+
+TEST_F(AudioTrackTest, OddFadeValuesEndTheFadeAtADefinedVolume) {
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double FOREVER = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double target;
+        double seconds;
+        bool andStop;
+        double volume;
+    };
+    // A time that is no positive finite number is no time: the volume stays, and
+    // a fade-out-and-stop stops at the next update. A target that is no number is silence.
+    const Case cases[] = {
+        {"NaN time", 0.2, NOT_A_NUMBER, false, 0.5},
+        {"negative time", 0.2, -1, false, 0.5},
+        {"zero time", 0.2, 0, false, 0.5},
+        {"infinite time", 0.2, FOREVER, false, 0.5},
+        {"NaN time, then stop", 0, NOT_A_NUMBER, true, 0.5},
+        {"infinite time, then stop", 0, FOREVER, true, 0.5},
+        {"NaN target", NOT_A_NUMBER, 0.2, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        AudioTrack music(std::make_shared<TestList>());
+        music.playLongAudioID(LONG);
+        const auto sound = music.currentLongAudioChannel().channel();
+        if (c.andStop) {
+            music.fadeOutAndStopLongAudio(c.seconds);
+        } else {
+            music.fadeLongAudio(c.target, c.seconds);
+        }
+        for (int i = 0; i < 3; ++i) {
+            frame(0.1);
+        }
+        EXPECT_FALSE(Audio::isFading(&music)) << c.name;
+        EXPECT_FALSE(music.currentLongAudioChannel().isFading()) << c.name;
+        EXPECT_DOUBLE_EQ(sound->soundTransform().volume, c.volume) << c.name;
+        EXPECT_EQ(sound->isStopped(), c.andStop) << c.name;
+    }
 }
 
 TEST_F(AudioTrackTest, PauseAndResumeKeepThePositionVolumeAndResetStart) {
