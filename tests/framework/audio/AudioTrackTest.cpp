@@ -346,6 +346,41 @@ TEST_F(AudioTrackTest, ANewSequenceStopsTheOldOneWithoutItsCallback) {
     EXPECT_EQ(secondCalls, 1);
 }
 
+TEST_F(AudioTrackTest, ASequenceItsCallerEmptiedWhileItPlaysEndsCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<AudioTrack>& owner, int& nextCalls)> then;
+        int callbacks;
+        int nextCallbacks;
+        bool soundStopped;
+    };
+    const Case cases[] = {
+        {"its sound completes", [](auto&, int&) {}, 1, 0, false},
+        {"the track goes", [](auto& owner, int&) { owner.reset(); }, 0, 0, false},
+        {"a new sequence starts",
+         [](auto& owner, int& nextCalls) {
+             owner->playShortAudioList(
+                 std::make_shared<ShortAudioSequence>(ShortAudioSequence{SHORT}), 1,
+                 [&nextCalls] { ++nextCalls; });
+         },
+         0, 1, true},
+    };
+    for (const Case& c : cases) {
+        auto owner = std::make_unique<AudioTrack>(std::make_shared<TestList>());
+        auto sequence = std::make_shared<ShortAudioSequence>(ShortAudioSequence{SHORT, SHORT});
+        int callbacks = 0, nextCalls = 0;
+        owner->playShortAudioList(sequence, 1, [&] { ++callbacks; });
+        const auto playing = std::get<platform::PlayingSoundPtr>(sequence->front());
+        sequence->clear();
+        c.then(owner, nextCalls);
+        wait(210);
+        wait(210);
+        EXPECT_EQ(callbacks, c.callbacks) << c.name;
+        EXPECT_EQ(nextCalls, c.nextCallbacks) << c.name;
+        EXPECT_EQ(playing->isStopped(), c.soundStopped) << c.name;
+    }
+}
+
 TEST_F(AudioTrackTest, ExtraChannelsAreNumberedFromTwoAndFade) {
     EXPECT_EQ(track.createAudioChannel(), 2u);
     EXPECT_EQ(track.createAudioChannel(), 3u);
