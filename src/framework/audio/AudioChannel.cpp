@@ -1,6 +1,7 @@
 #include "framework/audio/AudioChannel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace framework {
 
@@ -37,6 +38,10 @@ void AudioChannel::stop() {
 }
 
 void AudioChannel::onSoundComplete() {
+    // A listener called before this one may have stopped the pass.
+    if (_listening->isStopped()) {
+        return;
+    }
     stopListening();
     _inFirstPlay = false;
     _channel = _sound->play(_resetStartTime, _loops, {_volume, 0.0});
@@ -55,10 +60,11 @@ void AudioChannel::setVolume(double volume) {
 }
 
 void AudioChannel::fadeToVolume(double volume, double seconds) {
-    _fadeTimeToGo = seconds;
-    if (seconds > 0) {
-        _volumeSpeed = (volume - _volume) / seconds;
-        _volumeTarget = volume;
+    // Odd values still end: a NaN or endless fade would never leave the track's fading list.
+    _fadeTimeToGo = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    if (_fadeTimeToGo > 0) {
+        _volumeTarget = std::isnan(volume) ? 0 : volume;
+        _volumeSpeed = (_volumeTarget - _volume) / _fadeTimeToGo;
     }
 }
 

@@ -32,7 +32,8 @@ public:
     /// Redirects a running fade to end at `volume`; otherwise applies it to the
     /// sound at once (and is not kept when there is no sound).
     void setVolume(double volume);
-    /// Fades linearly to `volume` over `seconds`; 0 seconds ends any fade.
+    /// Fades linearly to `volume` over `seconds`; 0 seconds ends any fade. A time
+    /// that is no positive finite number counts as 0, and a NaN volume as 0.
     void fadeToVolume(double volume, double seconds);
     /// Advances the fade by `seconds`; false when there was nothing to advance.
     bool fadeUpdate(double seconds);

@@ -3,6 +3,7 @@
 #include "framework/audio/Audio.h"
 
 #include <cmath>
+#include <utility>
 
 namespace framework {
 
@@ -20,11 +21,7 @@ AudioTrack::AudioTrack(std::shared_ptr<const AudioList> audioList, double volume
 
 AudioTrack::~AudioTrack() {
     Audio::removeFadingTrack(this);
-    if (_shortAudioList && !_shortAudioList->empty()) {
-        if (auto* playing = std::get_if<PlayingSoundPtr>(&_shortAudioList->front())) {
-            (*playing)->complete().remove(this, &AudioTrack::onShortAudioListComplete);
-        }
-    }
+    stopListeningToShortAudioList();
     stopLongAudio(false);
     for (auto& [id, channel] : _audioChannels) {
         channel->stop();
@@ -96,11 +93,8 @@ double AudioTrack::currentShortAudioLevel() const {
 
 void AudioTrack::playShortAudioList(std::shared_ptr<ShortAudioSequence> sequence, double volume,
                                     std::function<void()> callback) {
-    if (_shortAudioList && !_shortAudioList->empty()) {
-        if (auto* playing = std::get_if<PlayingSoundPtr>(&_shortAudioList->front())) {
-            (*playing)->complete().remove(this, &AudioTrack::onShortAudioListComplete);
-            (*playing)->stop();
-        }
+    if (const auto playing = stopListeningToShortAudioList()) {
+        playing->stop();
     }
     _shortAudioList = std::move(sequence);
     _shortAudioListVolume = volume;
@@ -128,14 +122,23 @@ void AudioTrack::playShortAudioListFirst() {
         return;
     }
     started->complete().add(this, &AudioTrack::onShortAudioListComplete);
+    _shortAudioListSound = started;
     _shortAudioList->front() = started;
 }
 
-void AudioTrack::onShortAudioListComplete() {
-    if (auto* playing = std::get_if<PlayingSoundPtr>(&_shortAudioList->front())) {
-        (*playing)->complete().remove(this, &AudioTrack::onShortAudioListComplete);
+PlayingSoundPtr AudioTrack::stopListeningToShortAudioList() {
+    if (_shortAudioListSound) {
+        _shortAudioListSound->complete().remove(this, &AudioTrack::onShortAudioListComplete);
     }
-    _shortAudioList->erase(_shortAudioList->begin());
+    return std::exchange(_shortAudioListSound, nullptr);
+}
+
+void AudioTrack::onShortAudioListComplete() {
+    stopListeningToShortAudioList();
+    // The caller shares the sequence and may have emptied it meanwhile.
+    if (!_shortAudioList->empty()) {
+        _shortAudioList->erase(_shortAudioList->begin());
+    }
     if (_shortAudioList->empty()) {
         endShortAudioList();
     } else {

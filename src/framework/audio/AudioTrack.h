@@ -62,6 +62,7 @@ public:
     /// Plays the items one after another, changing `sequence` in place, and then
     /// calls `callback`. An item that plays nothing ends the sequence there. A
     /// new sequence stops the one playing, whose callback is then never called.
+    /// A sequence its caller empties meanwhile ends when the playing item completes.
     void playShortAudioList(std::shared_ptr<ShortAudioSequence> sequence, double volume = 1,
                             std::function<void()> callback = {});
 
@@ -120,6 +121,8 @@ private:
                                         double startOffset, double pan);
     void playShortAudioListFirst();
     void onShortAudioListComplete();
+    /// Drops the completion listener of the sequence's playing item; returns that item.
+    platform::PlayingSoundPtr stopListeningToShortAudioList();
     void endShortAudioList();
     AudioChannel* findChannel(unsigned channelId);
     double channelVolume(const AudioChannel& channel, double volume) const;
@@ -129,6 +132,8 @@ private:
     std::shared_ptr<const AudioList> _audioList;
     platform::PlayingSoundPtr _currentShortAudio;
     std::shared_ptr<ShortAudioSequence> _shortAudioList;
+    // Held apart from the sequence, which its caller may change while it plays.
+    platform::PlayingSoundPtr _shortAudioListSound;
     double _shortAudioListVolume = 1;
     std::function<void()> _shortAudioListCallback;
     unsigned _audioChannelIDCounter = 1;

@@ -4,6 +4,7 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -56,19 +57,17 @@ PlayingSoundPtr SoundSystem::play(SoundPtr sound, double startMs, int loops,
 void SoundSystem::update() {
     catchUp();
     State& s = state();
+    std::erase_if(s.playing, [](const PlayingSoundPtr& sound) { return sound->isStopped(); });
     std::vector<PlayingSoundPtr> ended;
-    std::erase_if(s.playing, [&](const PlayingSoundPtr& sound) {
-        if (sound->isStopped()) {
-            return true;
+    std::copy_if(s.playing.begin(), s.playing.end(), std::back_inserter(ended),
+                 [](const PlayingSoundPtr& sound) { return sound->hasEnded(); });
+    // Each stays listed until its turn: a completion before it may stop it or
+    // reset the system, and then it must not complete.
+    for (const auto& sound : ended) {
+        const bool listed = std::erase(s.playing, sound) != 0;
+        if (listed && !sound->isStopped()) {
+            sound->complete().dispatch();
         }
-        if (sound->hasEnded()) {
-            ended.push_back(sound);
-            return true;
-        }
-        return false;
-    });
-    for (auto& sound : ended) {
-        sound->complete().dispatch();
     }
     if (!s.playing.empty()) {
         schedule();

@@ -28,7 +28,8 @@ public:
     static PlayingSoundPtr play(SoundPtr sound, double startMs, int loops,
                                 SoundTransform transform);
 
-    /// Fires `complete` of every sound that has played to its end since the last call.
+    /// Fires `complete` of every sound that has played to its end since the last
+    /// call, skipping one that an earlier completion stopped (or reset away).
     static void update();
     /// Mixes up to the present when the output has no thread of its own.
     static void catchUp();

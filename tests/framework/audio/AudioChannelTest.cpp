@@ -99,6 +99,16 @@ TEST_F(AudioChannelTest, AHandedOverFirstPassRestartsOnTheReceivingChannel) {
     EXPECT_EQ(platform::SoundSystem::playingCount(), 1u) << "and the giver did not";
 }
 
+TEST_F(AudioChannelTest, AStoppedFirstPassIsNotRestartedByItsCompletion) {
+    channel.play(second, 1, Sound::LOOP_FOREVER, 500, 100);
+    const auto firstPass = channel.channel();
+    channel.stop();
+    firstPass->complete().dispatch(); // as another listener before the channel's might see it
+    EXPECT_TRUE(channel.channel() == firstPass) << "no new handle";
+    wait(0);
+    EXPECT_EQ(platform::SoundSystem::playingCount(), 0u);
+}
+
 TEST_F(AudioChannelTest, WithoutAHandleNothingFadesOrKeepsAVolume) {
     std::vector<platform::PlayingSoundPtr> taken;
     while (auto sound = second->play(0, Sound::LOOP_FOREVER)) {

@@ -3,6 +3,8 @@
 #include "AudioFixture.h"
 #include "support/SoundBytes.h"
 
+#include <limits>
+
 using audiotest::classOf;
 using audiotest::level;
 using framework::Audio;
@@ -151,6 +153,46 @@ TEST_F(AudioTrackTest, FadesOfNoTime) {
     EXPECT_TRUE(track.currentLongAudioChannel().channel()->isStopped());
 }
 
+TEST_F(AudioTrackTest, OddFadeValuesEndTheFadeAtADefinedVolume) {
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double FOREVER = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double target;
+        double seconds;
+        bool andStop;
+        double volume;
+    };
+    // A time that is no positive finite number is no time: the volume stays, and
+    // a fade-out-and-stop stops at the next update. A target that is no number is silence.
+    const Case cases[] = {
+        {"NaN time", 0.2, NOT_A_NUMBER, false, 0.5},
+        {"negative time", 0.2, -1, false, 0.5},
+        {"zero time", 0.2, 0, false, 0.5},
+        {"infinite time", 0.2, FOREVER, false, 0.5},
+        {"NaN time, then stop", 0, NOT_A_NUMBER, true, 0.5},
+        {"infinite time, then stop", 0, FOREVER, true, 0.5},
+        {"NaN target", NOT_A_NUMBER, 0.2, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        AudioTrack music(std::make_shared<TestList>());
+        music.playLongAudioID(LONG);
+        const auto sound = music.currentLongAudioChannel().channel();
+        if (c.andStop) {
+            music.fadeOutAndStopLongAudio(c.seconds);
+        } else {
+            music.fadeLongAudio(c.target, c.seconds);
+        }
+        for (int i = 0; i < 3; ++i) {
+            frame(0.1);
+        }
+        EXPECT_FALSE(Audio::isFading(&music)) << c.name;
+        EXPECT_FALSE(music.currentLongAudioChannel().isFading()) << c.name;
+        EXPECT_DOUBLE_EQ(sound->soundTransform().volume, c.volume) << c.name;
+        EXPECT_EQ(sound->isStopped(), c.andStop) << c.name;
+    }
+}
+
 TEST_F(AudioTrackTest, PauseAndResumeKeepThePositionVolumeAndResetStart) {
     track.playLongAudioID(LONG, {.volume = 0.6, .resetStart = 250});
     wait(700);
@@ -166,6 +208,20 @@ TEST_F(AudioTrackTest, PauseAndResumeKeepThePositionVolumeAndResetStart) {
     EXPECT_DOUBLE_EQ(longVolume(), 0.6 * 0.5);
     wait(310); // the first pass ends at 300 ms, then the loops start at the reset start
     EXPECT_NEAR(track.currentLongAudioChannel().position(), 250, 0.1);
+}
+
+TEST_F(AudioTrackTest, AJingleThatStopsTheMusicStopsAResumedPassEndingWithIt) {
+    track.playLongAudioID(LONG);
+    wait(800);
+    track.pauseLongAudio();
+    AudioTrack effects(std::make_shared<TestList>());
+    const auto jingle = effects.playShortAudioID(SHORT); // 200 ms, as the music has left
+    jingle->complete().add(platform::ListenerKey(this), [&] { track.stopLongAudio(); });
+    track.resumeLongAudio();
+    ASSERT_TRUE(track.currentLongAudioChannel().inFirstPlay());
+    wait(210);
+    EXPECT_FALSE(track.isPlayingLongAudio());
+    EXPECT_EQ(platform::SoundSystem::playingCount(), 0u) << "the music did not loop on";
 }
 
 TEST_F(AudioTrackTest, ResumingAClassSoundWithoutAnIdPlaysNothing) {
@@ -288,6 +344,41 @@ TEST_F(AudioTrackTest, ANewSequenceStopsTheOldOneWithoutItsCallback) {
     wait(1000);
     EXPECT_EQ(firstCalls, 0);
     EXPECT_EQ(secondCalls, 1);
+}
+
+TEST_F(AudioTrackTest, ASequenceItsCallerEmptiedWhileItPlaysEndsCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<AudioTrack>& owner, int& nextCalls)> then;
+        int callbacks;
+        int nextCallbacks;
+        bool soundStopped;
+    };
+    const Case cases[] = {
+        {"its sound completes", [](auto&, int&) {}, 1, 0, false},
+        {"the track goes", [](auto& owner, int&) { owner.reset(); }, 0, 0, false},
+        {"a new sequence starts",
+         [](auto& owner, int& nextCalls) {
+             owner->playShortAudioList(
+                 std::make_shared<ShortAudioSequence>(ShortAudioSequence{SHORT}), 1,
+                 [&nextCalls] { ++nextCalls; });
+         },
+         0, 1, true},
+    };
+    for (const Case& c : cases) {
+        auto owner = std::make_unique<AudioTrack>(std::make_shared<TestList>());
+        auto sequence = std::make_shared<ShortAudioSequence>(ShortAudioSequence{SHORT, SHORT});
+        int callbacks = 0, nextCalls = 0;
+        owner->playShortAudioList(sequence, 1, [&] { ++callbacks; });
+        const auto playing = std::get<platform::PlayingSoundPtr>(sequence->front());
+        sequence->clear();
+        c.then(owner, nextCalls);
+        wait(210);
+        wait(210);
+        EXPECT_EQ(callbacks, c.callbacks) << c.name;
+        EXPECT_EQ(nextCalls, c.nextCallbacks) << c.name;
+        EXPECT_EQ(playing->isStopped(), c.soundStopped) << c.name;
+    }
 }
 
 TEST_F(AudioTrackTest, ExtraChannelsAreNumberedFromTwoAndFade) {

@@ -3,9 +3,13 @@
 #include "platform/sound/RecordingSoundOutput.h"
 #include "platform/time/Time.h"
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using platform::ManualClock;
+using platform::PlayingSound;
 using platform::PlayingSoundPtr;
 using platform::Sound;
 using platform::SoundSystem;
@@ -100,6 +104,50 @@ TEST_F(SoundSystemTest, AStoppedSoundFreezesItsPositionAndNeverCompletes) {
     EXPECT_NEAR(sound->position(), 250, 0.1);
     EXPECT_EQ(*counts[done], 0);
     EXPECT_EQ(SoundSystem::playingCount(), 0u);
+}
+
+/// Holds a sound and counts its completions on itself; stops the sound when destroyed.
+class Owner {
+public:
+    Owner(PlayingSoundPtr played, int& completions)
+        : _sound(std::move(played)), _completions(completions) {
+        _sound->complete().add(platform::ListenerKey(this), [this] { ++_completions; });
+    }
+    ~Owner() { _sound->stop(); }
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+
+    PlayingSound& sound() { return *_sound; }
+
+private:
+    PlayingSoundPtr _sound;
+    int& _completions;
+};
+
+TEST_F(SoundSystemTest, ACompletionSeesWhatEarlierOnesOfTheSameTurnDid) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayingSound& self, std::unique_ptr<Owner>& other)> onComplete;
+        int otherCompletions;
+    };
+    const Case cases[] = {
+        {"stops the other", [](PlayingSound&, auto& other) { other->sound().stop(); }, 0},
+        {"stops itself", [](PlayingSound& self, auto&) { self.stop(); }, 1},
+        {"resets the system", [](PlayingSound&, auto&) { SoundSystem::reset(); }, 0},
+        {"destroys the other's owner", [](PlayingSound&, auto& other) { other.reset(); }, 0},
+        {"updates again", [](PlayingSound&, auto&) { SoundSystem::update(); }, 1},
+    };
+    for (const Case& c : cases) {
+        int otherCompletions = 0;
+        auto self = second->play(0, 0);
+        auto other = std::make_unique<Owner>(second->play(0, 0), otherCompletions);
+        self->complete().add(platform::ListenerKey(this), [&] { c.onComplete(*self, other); });
+        wait(1010); // both end before this turn's update
+        EXPECT_EQ(otherCompletions, c.otherCompletions) << c.name;
+        EXPECT_EQ(SoundSystem::playingCount(), 0u) << c.name;
+        wait(1010);
+        EXPECT_EQ(otherCompletions, c.otherCompletions) << c.name;
+    }
 }
 
 TEST_F(SoundSystemTest, EndlessLoopsPlayUntilStopped) {
