@@ -21,7 +21,6 @@ namespace {
 // A store file: these five bytes, then one AMF3 value, a dynamic anonymous
 // object whose members are the store's keys.
 constexpr std::uint8_t FILE_MAGIC[] = {'M', 'B', 'L', 'S', 1};
-constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
 
 struct Registry {
     std::filesystem::path folder;
@@ -48,7 +47,7 @@ std::string readStoreFile(const std::filesystem::path& path, amf3::Members& memb
     if (error) {
         return error.message();
     }
-    if (size > MAX_FILE_BYTES) {
+    if (size > LocalStore::MAX_FILE_BYTES) {
         return "the file is larger than a store can be";
     }
     std::ifstream in(path, std::ios::binary);
@@ -222,6 +221,11 @@ bool LocalStore::flush() {
         std::filesystem::create_directories(_path.parent_path());
     } catch (const std::exception& e) {
         error = e.what();
+    }
+    // A file the next start would refuse must not replace one it reads.
+    if (error.empty() && bytes.length() > MAX_FILE_BYTES) {
+        error = "the store takes " + std::to_string(bytes.length()) + " bytes, larger than the " +
+                std::to_string(MAX_FILE_BYTES) + " a start reads";
     }
     // The file about to be replaced becomes the previous version only once
     // its own sync has completed: a crash before the new file is on disk

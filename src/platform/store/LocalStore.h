@@ -2,6 +2,7 @@
 
 #include "platform/amf3/Value.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ namespace platform {
 /// that cannot be read is moved aside as the store file is.
 class LocalStore {
 public:
+    /// The largest store file a start reads; a flush refuses a larger store.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
     /// The store of that name; the same object for the same name until
     /// `reset`. Names are letters, digits, '_', '-' and '.', not starting
     /// with '.'; anything else raises std::invalid_argument.
@@ -50,7 +54,8 @@ public:
     void clear() { _data.clear(); }
 
     /// Writes the store to its file. Returns false, with a trace line, when
-    /// the file could not be written; the previous file is then left whole.
+    /// the file could not be written or would be larger than MAX_FILE_BYTES;
+    /// the previous file is then left whole.
     bool flush();
 
     const std::filesystem::path& path() const { return _path; }

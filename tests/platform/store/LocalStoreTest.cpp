@@ -283,6 +283,37 @@ TEST_F(LocalStoreTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {
     EXPECT_EQ(readFile(store->path()), before);
 }
 
+TEST_F(LocalStoreTest, AStoreLargerThanAStartReadsIsRefusedAndItsFilesStay) {
+    auto store = LocalStore::getLocal("saveData");
+    const std::filesystem::path previous = store->path().string() + ".previous";
+    const auto bytesOfLength = [](std::uintmax_t length) {
+        return amf3::Value(std::make_shared<platform::ByteArray>(
+            std::vector<std::uint8_t>(static_cast<std::size_t>(length), 7)));
+    };
+    constexpr std::uintmax_t small = 1u << 22;
+    store->set("bytes", bytesOfLength(small));
+    ASSERT_TRUE(store->flush());
+    platform::files::BackgroundSync::drain();
+    const std::uintmax_t smallFile = std::filesystem::file_size(store->path());
+    const std::uintmax_t fits = LocalStore::MAX_FILE_BYTES - (smallFile - small);
+
+    store->set("bytes", bytesOfLength(fits));
+    ASSERT_TRUE(store->flush());
+    platform::files::BackgroundSync::drain();
+    ASSERT_EQ(std::filesystem::file_size(store->path()), LocalStore::MAX_FILE_BYTES);
+    ASSERT_EQ(std::filesystem::file_size(previous), smallFile);
+
+    store->set("bytes", bytesOfLength(fits + 1));
+    EXPECT_FALSE(store->flush());
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("larger than"), std::string::npos) << traces[0];
+    platform::files::BackgroundSync::drain();
+    EXPECT_EQ(std::filesystem::file_size(store->path()), LocalStore::MAX_FILE_BYTES);
+    EXPECT_EQ(std::filesystem::file_size(previous), smallFile);
+    EXPECT_EQ(reopen("saveData")->get("bytes")->byteArray()->length(), fits);
+    EXPECT_EQ(traces.size(), 1u) << "the largest store written is read without complaint";
+}
+
 TEST_F(LocalStoreTest, NamesCannotLeaveTheStoreFolder) {
     for (const char* name : {"", "../escape", "a/b", ".hidden", "a\\b"}) {
         EXPECT_THROW(LocalStore::getLocal(name), std::invalid_argument) << name;
