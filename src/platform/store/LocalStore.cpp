@@ -9,6 +9,7 @@
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -21,6 +22,8 @@ namespace {
 // A store file: these five bytes, then one AMF3 value, a dynamic anonymous
 // object whose members are the store's keys.
 constexpr std::uint8_t FILE_MAGIC[] = {'M', 'B', 'L', 'S', 1};
+/// How many ".damaged-N" copies of a file stay, the newest.
+constexpr std::size_t KEPT_DAMAGED_FILES = 5;
 
 struct Registry {
     std::filesystem::path folder;
@@ -75,6 +78,27 @@ std::string readStoreFile(const std::filesystem::path& path, amf3::Members& memb
         return e.what();
     }
     return {};
+}
+
+/// The numbers N of the files "<prefix>N" in `folder`, lowest first.
+std::vector<std::uint32_t> damagedCopyNumbers(const std::filesystem::path& folder,
+                                              const std::string& prefix, std::error_code& error) {
+    std::vector<std::uint32_t> numbers;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() <= prefix.size() || !name.starts_with(prefix)) {
+            continue;
+        }
+        const char* last = name.data() + name.size();
+        std::uint32_t n = 0;
+        const auto [stop, failure] = std::from_chars(name.data() + prefix.size(), last, n);
+        if (failure == std::errc{} && stop == last) {
+            numbers.push_back(n);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 } // namespace
@@ -183,18 +207,27 @@ void LocalStore::keepPreviousVersion() {
 }
 
 void LocalStore::keepDamagedFile(const std::filesystem::path& file, const std::string& problem) {
-    for (int n = 1; n <= 1000; ++n) {
-        const std::filesystem::path backup = file.string() + ".damaged-" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::exists(backup, error)) {
-            continue;
-        }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code error;
+    const std::vector<std::uint32_t> kept = damagedCopyNumbers(folder, prefix, error);
+    const std::filesystem::path backup =
+        folder / (prefix + std::to_string(kept.empty() ? 1 : kept.back() + 1ull));
+    bool movedAside = false;
+    if (!error && !std::filesystem::exists(backup, error) && !error) {
         std::filesystem::rename(file, backup, error);
-        if (!error) {
-            Trace::line("LocalStore: '" + _name + "' " + problem + "; kept as " + backup.string());
-            return;
+        movedAside = !error;
+    }
+    if (movedAside) {
+        // Older copies go, so that damage coming back never leaves the
+        // store without a name to set the next one aside under.
+        const std::size_t going = kept.size() - std::min(kept.size(), KEPT_DAMAGED_FILES - 1);
+        for (std::size_t n = 0; n < going; ++n) {
+            files::BackgroundSync::remove(folder / (prefix + std::to_string(kept[n])));
         }
-        break;
+        Trace::line("LocalStore: '" + _name + "' " + problem + "; kept as " + backup.string() +
+                    (going > 0 ? ", the " + std::to_string(going) + " oldest copies go" : ""));
+        return;
     }
     _writeBlocked = true;
     Trace::line("LocalStore: '" + _name + "' " + problem + "; " + file.string() +

@@ -20,7 +20,7 @@ namespace platform {
 /// so a flush never waits for the disk; `reset` waits for those syncs. A file
 /// that cannot be read (a crash of the machine before its sync, say) is moved
 /// aside under a ".damaged-N" name, with a trace line, before anything can be
-/// written over it.
+/// written over it; the newest five such copies stay, the older ones go.
 ///
 /// A flush first keeps the file it replaces as "<name>.store.previous",
 /// once this run has synced that file to disk (until then the older kept

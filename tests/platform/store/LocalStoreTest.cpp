@@ -133,6 +133,46 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(LocalStoreTest, OnlyTheNewestDamagedCopiesStaySoThatSavingGoesOn) {
+    const std::filesystem::path path = folder.path() / "saveData.store";
+    const auto damagedCopy = [&](int n) {
+        return path.string() + ".damaged-" + std::to_string(n);
+    };
+    for (int n = 1; n <= 1000; ++n) {
+        writeFile(damagedCopy(n), "copy " + std::to_string(n));
+    }
+    writeFile(path, "damaged again");
+
+    auto store = reopen("saveData");
+    EXPECT_EQ(store->get("day"), nullptr);
+    store->set("day", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 1);
+    std::set<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().string().starts_with(path.string() + ".damaged-")) {
+            copies.insert(entry.path().string());
+        }
+    }
+    EXPECT_EQ(copies, (std::set<std::string>{damagedCopy(997), damagedCopy(998), damagedCopy(999),
+                                             damagedCopy(1000), damagedCopy(1001)}));
+    EXPECT_EQ(readFile(damagedCopy(1001)), "damaged again");
+}
+
+TEST_F(LocalStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // Its ".damaged-N" name is too long for the file system; its ".tmp" name is not.
+    const std::string name(243, 'n');
+    const std::filesystem::path path = folder.path() / (name + ".store");
+    writeFile(path, "damaged");
+
+    auto store = reopen(name);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("cannot be moved aside"), std::string::npos) << traces[0];
+    store->set("day", 1);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(readFile(path), "damaged");
+}
+
 TEST_F(LocalStoreTest, ADamagedFileFallsBackToThePreviousVersion) {
     auto store = LocalStore::getLocal("saveData");
     for (const int day : {1, 2}) {
