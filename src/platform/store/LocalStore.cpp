@@ -12,6 +12,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -144,41 +145,50 @@ std::filesystem::path LocalStore::incomingPreviousPath() const {
 }
 
 void LocalStore::load() {
+    const std::filesystem::path incoming = incomingPreviousPath();
     std::error_code error;
-    if (std::filesystem::exists(incomingPreviousPath(), error)) {
-        // A kept version a killed run was about to put in place: it may not be whole.
-        files::BackgroundSync::remove(incomingPreviousPath());
+    const bool incomingLeft = std::filesystem::exists(incoming, error);
+    std::optional<std::filesystem::path> source;
+    if (readOrSetAside(_path, "could not be read")) {
+        source = _path;
+    } else if (readOrSetAside(previousPath(), "has no readable previous version")) {
+        source = previousPath();
+    } else if (incomingLeft && readStoreFile(incoming, _data).empty()) {
+        // A kept version a killed run was about to put in place: after a
+        // power loss at the first keep it can be the one copy on disk.
+        source = incoming;
     }
-    if (std::filesystem::exists(_path, error)) {
-        const std::string problem = readStoreFile(_path, _data);
-        if (problem.empty()) {
-            // A killed run may have left it unsynced: it can become the
-            // kept version once this run has synced it.
-            files::BackgroundSync::request(_path);
-            return;
+    if (incomingLeft) {
+        // Left in place, it would stop this run keeping versions of its own.
+        files::BackgroundSync::remove(incoming);
+    }
+    if (source == _path) {
+        // A killed run may have left it unsynced: it can become the
+        // kept version once this run has synced it.
+        files::BackgroundSync::request(_path);
+    } else if (source) {
+        Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
+                    source->string());
+        // Written back at once: a start that is not followed by a flush must
+        // not leave the next start with nothing at the store's path.
+        if (!_writeBlocked) {
+            flush();
         }
-        _data.clear();
-        keepDamagedFile(_path, "could not be read (" + problem + ")");
-    }
-    if (std::filesystem::exists(previousPath(), error)) {
-        restorePreviousVersion();
     }
 }
 
-void LocalStore::restorePreviousVersion() {
-    const std::string problem = readStoreFile(previousPath(), _data);
-    if (!problem.empty()) {
-        _data.clear();
-        keepDamagedFile(previousPath(), "has no readable previous version (" + problem + ")");
-        return;
+bool LocalStore::readOrSetAside(const std::filesystem::path& file, const std::string& failure) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return false;
     }
-    Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
-                previousPath().string());
-    // Written back at once: a start that is not followed by a flush must not
-    // leave the next start with nothing at the store's path.
-    if (!_writeBlocked) {
-        flush();
+    const std::string problem = readStoreFile(file, _data);
+    if (problem.empty()) {
+        return true;
     }
+    _data.clear();
+    keepDamagedFile(file, failure + " (" + problem + ")");
+    return false;
 }
 
 void LocalStore::keepPreviousVersion() {

@@ -28,7 +28,8 @@ namespace platform {
 /// missing or cannot be read, the store starts from that previous version
 /// instead, with a trace line, and writes it back to the store's path at
 /// once, so a damaged file costs only the last changes. A previous version
-/// that cannot be read is moved aside as the store file is.
+/// that cannot be read is moved aside as the store file is; with neither
+/// readable, a kept version that a killed run left unfinished is tried last.
 class LocalStore {
 public:
     /// The largest store file a start reads; a flush refuses a larger store.
@@ -66,7 +67,9 @@ private:
     /// Where a new previous version waits for the sync worker to put it in place.
     std::filesystem::path incomingPreviousPath() const;
     void load();
-    void restorePreviousVersion();
+    /// Reads the store from `file` when it is there; one that cannot be read
+    /// is moved aside, `failure` saying what went wrong. True when it was read.
+    bool readOrSetAside(const std::filesystem::path& file, const std::string& failure);
     /// Moves `file` aside under a ".damaged-N" name; `problem` says what is wrong with it.
     void keepDamagedFile(const std::filesystem::path& file, const std::string& problem);
     void keepPreviousVersion();

@@ -367,29 +367,41 @@ namespace {
 enum class Content { Good, Damaged, Empty, Truncated, Missing };
 
 struct StartCase {
-    Content store; ///< good: day 2
-    Content kept;  ///< good: day 1
-    int day;       ///< what the start gives; 0: nothing
+    Content store;    ///< good: day 3
+    Content kept;     ///< good: day 1
+    Content incoming; ///< ".previous.tmp", the kept version a killed run was making; good: day 2
+    int day;          ///< what the start gives; 0: nothing
     /// The folder afterwards, each file named by what follows "saveData.store".
     std::set<std::string> files;
 };
 
+using enum Content;
+
 const StartCase START_CASES[] = {
-    {Content::Good, Content::Good, 2, {"", ".previous"}},
-    {Content::Good, Content::Damaged, 2, {"", ".previous"}},
-    {Content::Good, Content::Missing, 2, {""}},
-    {Content::Damaged, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Damaged, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Damaged, Content::Missing, 0, {".damaged-1"}},
-    {Content::Empty, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Empty, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Empty, Content::Missing, 0, {".damaged-1"}},
-    {Content::Truncated, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Truncated, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Truncated, Content::Missing, 0, {".damaged-1"}},
-    {Content::Missing, Content::Good, 1, {"", ".previous"}},
-    {Content::Missing, Content::Damaged, 0, {".previous.damaged-1"}},
-    {Content::Missing, Content::Missing, 0, {}},
+    {Good, Good, Missing, 3, {"", ".previous"}},
+    {Good, Damaged, Missing, 3, {"", ".previous"}},
+    {Good, Missing, Missing, 3, {""}},
+    {Damaged, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Damaged, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Damaged, Missing, Missing, 0, {".damaged-1"}},
+    {Empty, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Empty, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Empty, Missing, Missing, 0, {".damaged-1"}},
+    {Truncated, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Truncated, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Truncated, Missing, Missing, 0, {".damaged-1"}},
+    {Missing, Good, Missing, 1, {"", ".previous"}},
+    {Missing, Damaged, Missing, 0, {".previous.damaged-1"}},
+    {Missing, Missing, Missing, 0, {}},
+    // A leftover ".previous.tmp" is read only when nothing else can be, and
+    // goes either way, so that this run keeps versions of its own.
+    {Good, Good, Good, 3, {"", ".previous"}},
+    {Damaged, Good, Good, 1, {"", ".damaged-1", ".previous"}},
+    {Damaged, Damaged, Good, 2, {"", ".damaged-1", ".previous.damaged-1"}},
+    {Truncated, Missing, Good, 2, {"", ".damaged-1"}},
+    {Missing, Missing, Good, 2, {""}},
+    {Damaged, Missing, Truncated, 0, {".damaged-1"}},
+    {Missing, Missing, Damaged, 0, {}},
 };
 
 } // namespace
@@ -398,8 +410,8 @@ const StartCase START_CASES[] = {
 // gives back lasts until a flush replaces it, and nothing damaged is lost.
 TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCannotRead) {
     const std::filesystem::path path = folder.path() / "saveData.store";
-    std::string goodFile[3];
-    for (const int day : {1, 2}) {
+    std::string goodFile[4];
+    for (const int day : {1, 2, 3}) {
         auto store = reopen("saveData");
         store->set("day", day);
         ASSERT_TRUE(store->flush());
@@ -436,17 +448,20 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
         for (const bool flushBetween : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "store " << static_cast<int>(start.store) << ", kept "
-                         << static_cast<int>(start.kept) << ", flush " << flushBetween);
+                         << static_cast<int>(start.kept) << ", incoming "
+                         << static_cast<int>(start.incoming) << ", flush " << flushBetween);
             LocalStore::reset();
             std::filesystem::remove_all(folder.path());
             std::filesystem::create_directory(folder.path());
-            const auto storeBytes = bytes(start.store, 2);
+            const auto storeBytes = bytes(start.store, 3);
             const auto keptBytes = bytes(start.kept, 1);
-            if (storeBytes) {
-                writeFile(path, *storeBytes);
-            }
-            if (keptBytes) {
-                writeFile(path.string() + ".previous", *keptBytes);
+            const auto incomingBytes = bytes(start.incoming, 2);
+            for (const auto& [name, content] : {std::pair{"", storeBytes},
+                                                {".previous", keptBytes},
+                                                {".previous.tmp", incomingBytes}}) {
+                if (content) {
+                    writeFile(path.string() + name, *content);
+                }
             }
             traces.clear();
 
@@ -455,8 +470,8 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
             std::set<std::string> files = filesNow();
             EXPECT_EQ(files, start.files);
             EXPECT_EQ(traces.empty(),
-                      start.store == Content::Good ||
-                          (start.store == Content::Missing && start.kept == Content::Missing));
+                      start.store == Good ||
+                          (start.store == Missing && start.kept == Missing && start.day == 0));
             if (files.contains(".damaged-1")) {
                 EXPECT_EQ(readFile(path.string() + ".damaged-1"), storeBytes);
             }
@@ -468,9 +483,9 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
             if (flushBetween) {
                 const std::optional<std::string> replaced =
                     files.contains("") ? std::optional(readFile(path)) : std::nullopt;
-                first->set("day", 3);
+                first->set("day", 4);
                 ASSERT_TRUE(first->flush());
-                day = 3;
+                day = 4;
                 files.insert("");
                 if (replaced) {
                     files.insert(".previous");
