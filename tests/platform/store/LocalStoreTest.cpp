@@ -242,8 +242,10 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
         platform::files::BackgroundSync::drain();
     }
     // Freeing a file's blocks can wait on the disk: while the worker is busy,
-    // no file may lose its last name on the caller's thread, not even when a
-    // write fails and the next one is made at once.
+    // neither the kept version nor the synced file that replaces it loses its
+    // last name on the caller's thread, not even when a write fails and the
+    // next one is made at once, or when more flushes follow. Only a store file
+    // replaced before its own sync has run does: it never becomes a kept version.
     const HeldFile dayOne(previous);
     const HeldFile dayTwo(store->path());
     {
@@ -252,8 +254,10 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
         store->set("day", 3);
         EXPECT_FALSE(store->flush());
         std::filesystem::remove(store->path().string() + ".tmp");
-        store->set("day", 4);
-        ASSERT_TRUE(store->flush());
+        for (const int day : {4, 5}) {
+            store->set("day", day);
+            ASSERT_TRUE(store->flush());
+        }
         EXPECT_TRUE(dayOne.named());
         EXPECT_TRUE(dayTwo.named());
         EXPECT_EQ(readFile(previous), dayOne.content()) << "the worker replaces the kept version";
