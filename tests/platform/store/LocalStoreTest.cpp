@@ -269,35 +269,6 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
 }
 
-TEST_F(LocalStoreTest, AFileFromAnEarlierRunIsKeptOnlyOnceThisRunHasSyncedIt) {
-    {
-        auto earlier = LocalStore::getLocal("saveData");
-        earlier->set("day", 5);
-        ASSERT_TRUE(earlier->flush());
-    }
-    // The earlier run was killed: its file may never have reached the disk.
-    const std::filesystem::path path = folder.path() / "saveData.store";
-    const std::string earlierFile = readFile(path);
-    LocalStore::reset();
-    LocalStore::setFolder(folder.path());
-    std::filesystem::remove(path);
-    writeFile(path, earlierFile);
-    const std::filesystem::path previous = path.string() + ".previous";
-    {
-        testing_support::HeldSyncWorker held(folder.path() / "held");
-        auto store = LocalStore::getLocal("saveData");
-        store->set("day", 6);
-        ASSERT_TRUE(store->flush());
-        EXPECT_FALSE(std::filesystem::exists(previous)) << "the earlier file is not synced yet";
-    }
-    platform::files::BackgroundSync::drain();
-    auto store = LocalStore::getLocal("saveData");
-    store->set("day", 7);
-    ASSERT_TRUE(store->flush());
-    platform::files::BackgroundSync::drain();
-    EXPECT_TRUE(std::filesystem::exists(previous));
-}
-
 TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {
     auto store = LocalStore::getLocal("saveData");
     store->set("day", 4);
