@@ -76,12 +76,39 @@ void removeFile(const std::filesystem::path& file) {
     }
 }
 
+/// Deletes a move's file when the move ends without putting it in place, by
+/// a failure or an exception: a file left behind would stop the next moves.
+class UnmovedFile {
+public:
+    explicit UnmovedFile(const std::filesystem::path& file) : _file(file) {}
+    ~UnmovedFile() {
+        if (_moved) {
+            return;
+        }
+        // Also runs while an exception unwinds, which a failure's trace line must not end.
+        try {
+            removeFile(_file);
+        } catch (...) {
+            std::error_code ignored;
+            std::filesystem::remove(_file, ignored);
+        }
+    }
+    UnmovedFile(const UnmovedFile&) = delete;
+    UnmovedFile& operator=(const UnmovedFile&) = delete;
+
+    void moved() { _moved = true; }
+
+private:
+    const std::filesystem::path& _file;
+    bool _moved = false;
+};
+
 void move(const Task& task) {
+    UnmovedFile file(task.file);
     std::string error;
     if (!syncFileAndFolder(task.file, error)) {
         Trace::line("BackgroundSync: " + task.file.string() +
                     " is not moved, it may not be on disk (" + error + ")");
-        removeFile(task.file);
         return;
     }
     std::error_code renamed;
@@ -89,9 +116,9 @@ void move(const Task& task) {
     if (renamed) {
         Trace::line("BackgroundSync: " + task.file.string() + " could not replace " +
                     task.target.string() + " (" + renamed.message() + ")");
-        removeFile(task.file);
         return;
     }
+    file.moved();
     if (!syncFileAndFolder(task.target, error)) {
         Trace::line("BackgroundSync: " + task.target.string() + " may not be on disk (" + error +
                     ")");

@@ -9,8 +9,10 @@
 #include "platform/trace/Trace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -21,7 +23,8 @@ namespace {
 // A store file: these five bytes, then one AMF3 value, a dynamic anonymous
 // object whose members are the store's keys.
 constexpr std::uint8_t FILE_MAGIC[] = {'M', 'B', 'L', 'S', 1};
-constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+/// How many ".damaged-N" copies of a file stay, the newest.
+constexpr std::size_t KEPT_DAMAGED_FILES = 5;
 
 struct Registry {
     std::filesystem::path folder;
@@ -48,7 +51,7 @@ std::string readStoreFile(const std::filesystem::path& path, amf3::Members& memb
     if (error) {
         return error.message();
     }
-    if (size > MAX_FILE_BYTES) {
+    if (size > LocalStore::MAX_FILE_BYTES) {
         return "the file is larger than a store can be";
     }
     std::ifstream in(path, std::ios::binary);
@@ -76,6 +79,27 @@ std::string readStoreFile(const std::filesystem::path& path, amf3::Members& memb
         return e.what();
     }
     return {};
+}
+
+/// The numbers N of the files "<prefix>N" in `folder`, lowest first.
+std::vector<std::uint32_t> damagedCopyNumbers(const std::filesystem::path& folder,
+                                              const std::string& prefix, std::error_code& error) {
+    std::vector<std::uint32_t> numbers;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() <= prefix.size() || !name.starts_with(prefix)) {
+            continue;
+        }
+        const char* last = name.data() + name.size();
+        std::uint32_t n = 0;
+        const auto [stop, failure] = std::from_chars(name.data() + prefix.size(), last, n);
+        if (failure == std::errc{} && stop == last) {
+            numbers.push_back(n);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 } // namespace
@@ -121,41 +145,50 @@ std::filesystem::path LocalStore::incomingPreviousPath() const {
 }
 
 void LocalStore::load() {
+    const std::filesystem::path incoming = incomingPreviousPath();
     std::error_code error;
-    if (std::filesystem::exists(incomingPreviousPath(), error)) {
-        // A kept version a killed run was about to put in place: it may not be whole.
-        files::BackgroundSync::remove(incomingPreviousPath());
+    const bool incomingLeft = std::filesystem::exists(incoming, error);
+    std::optional<std::filesystem::path> source;
+    if (readOrSetAside(_path, "could not be read")) {
+        source = _path;
+    } else if (readOrSetAside(previousPath(), "has no readable previous version")) {
+        source = previousPath();
+    } else if (incomingLeft && readStoreFile(incoming, _data).empty()) {
+        // A kept version a killed run was about to put in place: after a
+        // power loss at the first keep it can be the one copy on disk.
+        source = incoming;
     }
-    if (std::filesystem::exists(_path, error)) {
-        const std::string problem = readStoreFile(_path, _data);
-        if (problem.empty()) {
-            // A killed run may have left it unsynced: it can become the
-            // kept version once this run has synced it.
-            files::BackgroundSync::request(_path);
-            return;
+    if (incomingLeft) {
+        // Left in place, it would stop this run keeping versions of its own.
+        files::BackgroundSync::remove(incoming);
+    }
+    if (source == _path) {
+        // A killed run may have left it unsynced: it can become the
+        // kept version once this run has synced it.
+        files::BackgroundSync::request(_path);
+    } else if (source) {
+        Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
+                    source->string());
+        // Written back at once: a start that is not followed by a flush must
+        // not leave the next start with nothing at the store's path.
+        if (!_writeBlocked) {
+            flush();
         }
-        _data.clear();
-        keepDamagedFile(_path, "could not be read (" + problem + ")");
-    }
-    if (std::filesystem::exists(previousPath(), error)) {
-        restorePreviousVersion();
     }
 }
 
-void LocalStore::restorePreviousVersion() {
-    const std::string problem = readStoreFile(previousPath(), _data);
-    if (!problem.empty()) {
-        _data.clear();
-        keepDamagedFile(previousPath(), "has no readable previous version (" + problem + ")");
-        return;
+bool LocalStore::readOrSetAside(const std::filesystem::path& file, const std::string& failure) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return false;
     }
-    Trace::line("LocalStore: '" + _name + "' goes back to its previous version " +
-                previousPath().string());
-    // Written back at once: a start that is not followed by a flush must not
-    // leave the next start with nothing at the store's path.
-    if (!_writeBlocked) {
-        flush();
+    const std::string problem = readStoreFile(file, _data);
+    if (problem.empty()) {
+        return true;
     }
+    _data.clear();
+    keepDamagedFile(file, failure + " (" + problem + ")");
+    return false;
 }
 
 void LocalStore::keepPreviousVersion() {
@@ -184,18 +217,27 @@ void LocalStore::keepPreviousVersion() {
 }
 
 void LocalStore::keepDamagedFile(const std::filesystem::path& file, const std::string& problem) {
-    for (int n = 1; n <= 1000; ++n) {
-        const std::filesystem::path backup = file.string() + ".damaged-" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::exists(backup, error)) {
-            continue;
-        }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code error;
+    const std::vector<std::uint32_t> kept = damagedCopyNumbers(folder, prefix, error);
+    const std::filesystem::path backup =
+        folder / (prefix + std::to_string(kept.empty() ? 1 : kept.back() + 1ull));
+    bool movedAside = false;
+    if (!error && !std::filesystem::exists(backup, error) && !error) {
         std::filesystem::rename(file, backup, error);
-        if (!error) {
-            Trace::line("LocalStore: '" + _name + "' " + problem + "; kept as " + backup.string());
-            return;
+        movedAside = !error;
+    }
+    if (movedAside) {
+        // Older copies go, so that damage coming back never leaves the
+        // store without a name to set the next one aside under.
+        const std::size_t going = kept.size() - std::min(kept.size(), KEPT_DAMAGED_FILES - 1);
+        for (std::size_t n = 0; n < going; ++n) {
+            files::BackgroundSync::remove(folder / (prefix + std::to_string(kept[n])));
         }
-        break;
+        Trace::line("LocalStore: '" + _name + "' " + problem + "; kept as " + backup.string() +
+                    (going > 0 ? ", the " + std::to_string(going) + " oldest copies go" : ""));
+        return;
     }
     _writeBlocked = true;
     Trace::line("LocalStore: '" + _name + "' " + problem + "; " + file.string() +
@@ -222,6 +264,11 @@ bool LocalStore::flush() {
         std::filesystem::create_directories(_path.parent_path());
     } catch (const std::exception& e) {
         error = e.what();
+    }
+    // A file the next start would refuse must not replace one it reads.
+    if (error.empty() && bytes.length() > MAX_FILE_BYTES) {
+        error = "the store takes " + std::to_string(bytes.length()) + " bytes, larger than the " +
+                std::to_string(MAX_FILE_BYTES) + " a start reads";
     }
     // The file about to be replaced becomes the previous version only once
     // its own sync has completed: a crash before the new file is on disk

@@ -2,6 +2,7 @@
 
 #include "platform/amf3/Value.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace platform {
 /// so a flush never waits for the disk; `reset` waits for those syncs. A file
 /// that cannot be read (a crash of the machine before its sync, say) is moved
 /// aside under a ".damaged-N" name, with a trace line, before anything can be
-/// written over it.
+/// written over it; the newest five such copies stay, the older ones go.
 ///
 /// A flush first keeps the file it replaces as "<name>.store.previous",
 /// once this run has synced that file to disk (until then the older kept
@@ -27,9 +28,13 @@ namespace platform {
 /// missing or cannot be read, the store starts from that previous version
 /// instead, with a trace line, and writes it back to the store's path at
 /// once, so a damaged file costs only the last changes. A previous version
-/// that cannot be read is moved aside as the store file is.
+/// that cannot be read is moved aside as the store file is; with neither
+/// readable, a kept version that a killed run left unfinished is tried last.
 class LocalStore {
 public:
+    /// The largest store file a start reads; a flush refuses a larger store.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
     /// The store of that name; the same object for the same name until
     /// `reset`. Names are letters, digits, '_', '-' and '.', not starting
     /// with '.'; anything else raises std::invalid_argument.
@@ -50,7 +55,8 @@ public:
     void clear() { _data.clear(); }
 
     /// Writes the store to its file. Returns false, with a trace line, when
-    /// the file could not be written; the previous file is then left whole.
+    /// the file could not be written or would be larger than MAX_FILE_BYTES;
+    /// the previous file is then left whole.
     bool flush();
 
     const std::filesystem::path& path() const { return _path; }
@@ -61,7 +67,9 @@ private:
     /// Where a new previous version waits for the sync worker to put it in place.
     std::filesystem::path incomingPreviousPath() const;
     void load();
-    void restorePreviousVersion();
+    /// Reads the store from `file` when it is there; one that cannot be read
+    /// is moved aside, `failure` saying what went wrong. True when it was read.
+    bool readOrSetAside(const std::filesystem::path& file, const std::string& failure);
     /// Moves `file` aside under a ".damaged-N" name; `problem` says what is wrong with it.
     void keepDamagedFile(const std::filesystem::path& file, const std::string& problem);
     void keepPreviousVersion();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -49,12 +50,11 @@ void write(const SharedSink& sink, const std::string& text) {
 }
 
 /// Writes the waiting lines out until none is left; called with the lock held
-/// by the thread that has become the writer.
+/// by the thread that has become the writer. What the sink throws reaches this
+/// thread's caller once the lines other threads left are written too, as no
+/// later line may come to write them.
 void writeWaitingLines(TraceState& s, std::unique_lock<std::mutex>& lock) {
-    const auto endCall = [&s] {
-        s.inCall = false;
-        s.callEnded.notify_all();
-    };
+    std::exception_ptr thrown;
     while (!s.waiting.empty()) {
         const std::string text = std::move(s.waiting.front());
         s.waiting.pop_front();
@@ -65,18 +65,20 @@ void writeWaitingLines(TraceState& s, std::unique_lock<std::mutex>& lock) {
         try {
             write(sink, text);
         } catch (...) {
-            sink.reset();
-            lock.lock();
-            endCall();
-            s.writer.reset();
-            throw;
+            if (!thrown) {
+                thrown = std::current_exception();
+            }
         }
         // Dropped before locking: a sink's last owner may trace as it goes.
         sink.reset();
         lock.lock();
-        endCall();
+        s.inCall = false;
+        s.callEnded.notify_all();
     }
     s.writer.reset();
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
 }
 } // namespace
 

@@ -12,7 +12,8 @@ namespace platform {
 /// lock is held while it runs. A line traced while another thread is writing
 /// one is left for that thread to write, so no caller waits for a sink that
 /// another thread is in; one traced from inside the sink follows once the sink
-/// returns.
+/// returns. What a sink throws reaches the caller on the writing thread after
+/// the lines still waiting are written out.
 class Trace {
 public:
     using Sink = std::function<void(std::string_view line)>;

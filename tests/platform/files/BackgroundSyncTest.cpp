@@ -107,3 +107,22 @@ TEST_F(BackgroundSyncTest, AnExceptionOnTheWorkerIsTracedAndLaterRequestsStillRu
         }
     }
 }
+
+TEST_F(BackgroundSyncTest, AMoveThatFailsLeavesNoFileBehindEvenWhenItsTraceThrows) {
+    // A folder that is not empty cannot be renamed over.
+    const fs::path target = folder.path() / "target";
+    fs::create_directories(target / "inside");
+    for (const bool sinkThrows : {false, true}) {
+        SCOPED_TRACE(sinkThrows);
+        if (sinkThrows) {
+            platform::Trace::setSink(
+                [](std::string_view) { throw std::runtime_error("the sink broke"); });
+        }
+        const fs::path file = folder.path() / "incoming";
+        std::ofstream(file) << "bytes";
+        BackgroundSync::moveWhenSynced(file, target);
+        BackgroundSync::drain();
+        EXPECT_FALSE(fs::exists(file)) << "a file left behind would stop the next moves";
+        EXPECT_TRUE(fs::exists(target / "inside"));
+    }
+}

@@ -133,6 +133,46 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(LocalStoreTest, OnlyTheNewestDamagedCopiesStaySoThatSavingGoesOn) {
+    const std::filesystem::path path = folder.path() / "saveData.store";
+    const auto damagedCopy = [&](int n) {
+        return path.string() + ".damaged-" + std::to_string(n);
+    };
+    for (int n = 1; n <= 1000; ++n) {
+        writeFile(damagedCopy(n), "copy " + std::to_string(n));
+    }
+    writeFile(path, "damaged again");
+
+    auto store = reopen("saveData");
+    EXPECT_EQ(store->get("day"), nullptr);
+    store->set("day", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("saveData")->get("day")->int32(), 1);
+    std::set<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().string().starts_with(path.string() + ".damaged-")) {
+            copies.insert(entry.path().string());
+        }
+    }
+    EXPECT_EQ(copies, (std::set<std::string>{damagedCopy(997), damagedCopy(998), damagedCopy(999),
+                                             damagedCopy(1000), damagedCopy(1001)}));
+    EXPECT_EQ(readFile(damagedCopy(1001)), "damaged again");
+}
+
+TEST_F(LocalStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // Its ".damaged-N" name is too long for the file system; its ".tmp" name is not.
+    const std::string name(243, 'n');
+    const std::filesystem::path path = folder.path() / (name + ".store");
+    writeFile(path, "damaged");
+
+    auto store = reopen(name);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("cannot be moved aside"), std::string::npos) << traces[0];
+    store->set("day", 1);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(readFile(path), "damaged");
+}
+
 TEST_F(LocalStoreTest, ADamagedFileFallsBackToThePreviousVersion) {
     auto store = LocalStore::getLocal("saveData");
     for (const int day : {1, 2}) {
@@ -202,8 +242,10 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
         platform::files::BackgroundSync::drain();
     }
     // Freeing a file's blocks can wait on the disk: while the worker is busy,
-    // no file may lose its last name on the caller's thread, not even when a
-    // write fails and the next one is made at once.
+    // neither the kept version nor the synced file that replaces it loses its
+    // last name on the caller's thread, not even when a write fails and the
+    // next one is made at once, or when more flushes follow. Only a store file
+    // replaced before its own sync has run does: it never becomes a kept version.
     const HeldFile dayOne(previous);
     const HeldFile dayTwo(store->path());
     {
@@ -212,8 +254,10 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
         store->set("day", 3);
         EXPECT_FALSE(store->flush());
         std::filesystem::remove(store->path().string() + ".tmp");
-        store->set("day", 4);
-        ASSERT_TRUE(store->flush());
+        for (const int day : {4, 5}) {
+            store->set("day", day);
+            ASSERT_TRUE(store->flush());
+        }
         EXPECT_TRUE(dayOne.named());
         EXPECT_TRUE(dayTwo.named());
         EXPECT_EQ(readFile(previous), dayOne.content()) << "the worker replaces the kept version";
@@ -223,35 +267,6 @@ TEST_F(LocalStoreTest, TheWorkerPutsTheKeptVersionInPlaceAndFreesTheOneItReplace
     EXPECT_EQ(readFile(previous), dayTwo.content());
     writeFile(store->path(), "damaged");
     EXPECT_EQ(reopen("saveData")->get("day")->int32(), 2);
-}
-
-TEST_F(LocalStoreTest, AFileFromAnEarlierRunIsKeptOnlyOnceThisRunHasSyncedIt) {
-    {
-        auto earlier = LocalStore::getLocal("saveData");
-        earlier->set("day", 5);
-        ASSERT_TRUE(earlier->flush());
-    }
-    // The earlier run was killed: its file may never have reached the disk.
-    const std::filesystem::path path = folder.path() / "saveData.store";
-    const std::string earlierFile = readFile(path);
-    LocalStore::reset();
-    LocalStore::setFolder(folder.path());
-    std::filesystem::remove(path);
-    writeFile(path, earlierFile);
-    const std::filesystem::path previous = path.string() + ".previous";
-    {
-        testing_support::HeldSyncWorker held(folder.path() / "held");
-        auto store = LocalStore::getLocal("saveData");
-        store->set("day", 6);
-        ASSERT_TRUE(store->flush());
-        EXPECT_FALSE(std::filesystem::exists(previous)) << "the earlier file is not synced yet";
-    }
-    platform::files::BackgroundSync::drain();
-    auto store = LocalStore::getLocal("saveData");
-    store->set("day", 7);
-    ASSERT_TRUE(store->flush());
-    platform::files::BackgroundSync::drain();
-    EXPECT_TRUE(std::filesystem::exists(previous));
 }
 
 TEST_F(LocalStoreTest, WithBothVersionsDamagedTheStoreStartsEmpty) {
@@ -283,6 +298,37 @@ TEST_F(LocalStoreTest, AFailedWriteIsReportedAndLeavesThePreviousFileWhole) {
     EXPECT_EQ(readFile(store->path()), before);
 }
 
+TEST_F(LocalStoreTest, AStoreLargerThanAStartReadsIsRefusedAndItsFilesStay) {
+    auto store = LocalStore::getLocal("saveData");
+    const std::filesystem::path previous = store->path().string() + ".previous";
+    const auto bytesOfLength = [](std::uintmax_t length) {
+        return amf3::Value(std::make_shared<platform::ByteArray>(
+            std::vector<std::uint8_t>(static_cast<std::size_t>(length), 7)));
+    };
+    constexpr std::uintmax_t small = 1u << 22;
+    store->set("bytes", bytesOfLength(small));
+    ASSERT_TRUE(store->flush());
+    platform::files::BackgroundSync::drain();
+    const std::uintmax_t smallFile = std::filesystem::file_size(store->path());
+    const std::uintmax_t fits = LocalStore::MAX_FILE_BYTES - (smallFile - small);
+
+    store->set("bytes", bytesOfLength(fits));
+    ASSERT_TRUE(store->flush());
+    platform::files::BackgroundSync::drain();
+    ASSERT_EQ(std::filesystem::file_size(store->path()), LocalStore::MAX_FILE_BYTES);
+    ASSERT_EQ(std::filesystem::file_size(previous), smallFile);
+
+    store->set("bytes", bytesOfLength(fits + 1));
+    EXPECT_FALSE(store->flush());
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("larger than"), std::string::npos) << traces[0];
+    platform::files::BackgroundSync::drain();
+    EXPECT_EQ(std::filesystem::file_size(store->path()), LocalStore::MAX_FILE_BYTES);
+    EXPECT_EQ(std::filesystem::file_size(previous), smallFile);
+    EXPECT_EQ(reopen("saveData")->get("bytes")->byteArray()->length(), fits);
+    EXPECT_EQ(traces.size(), 1u) << "the largest store written is read without complaint";
+}
+
 TEST_F(LocalStoreTest, NamesCannotLeaveTheStoreFolder) {
     for (const char* name : {"", "../escape", "a/b", ".hidden", "a\\b"}) {
         EXPECT_THROW(LocalStore::getLocal(name), std::invalid_argument) << name;
@@ -296,29 +342,41 @@ namespace {
 enum class Content { Good, Damaged, Empty, Truncated, Missing };
 
 struct StartCase {
-    Content store; ///< good: day 2
-    Content kept;  ///< good: day 1
-    int day;       ///< what the start gives; 0: nothing
+    Content store;    ///< good: day 3
+    Content kept;     ///< good: day 1
+    Content incoming; ///< ".previous.tmp", the kept version a killed run was making; good: day 2
+    int day;          ///< what the start gives; 0: nothing
     /// The folder afterwards, each file named by what follows "saveData.store".
     std::set<std::string> files;
 };
 
+using enum Content;
+
 const StartCase START_CASES[] = {
-    {Content::Good, Content::Good, 2, {"", ".previous"}},
-    {Content::Good, Content::Damaged, 2, {"", ".previous"}},
-    {Content::Good, Content::Missing, 2, {""}},
-    {Content::Damaged, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Damaged, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Damaged, Content::Missing, 0, {".damaged-1"}},
-    {Content::Empty, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Empty, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Empty, Content::Missing, 0, {".damaged-1"}},
-    {Content::Truncated, Content::Good, 1, {"", ".damaged-1", ".previous"}},
-    {Content::Truncated, Content::Damaged, 0, {".damaged-1", ".previous.damaged-1"}},
-    {Content::Truncated, Content::Missing, 0, {".damaged-1"}},
-    {Content::Missing, Content::Good, 1, {"", ".previous"}},
-    {Content::Missing, Content::Damaged, 0, {".previous.damaged-1"}},
-    {Content::Missing, Content::Missing, 0, {}},
+    {Good, Good, Missing, 3, {"", ".previous"}},
+    {Good, Damaged, Missing, 3, {"", ".previous"}},
+    {Good, Missing, Missing, 3, {""}},
+    {Damaged, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Damaged, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Damaged, Missing, Missing, 0, {".damaged-1"}},
+    {Empty, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Empty, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Empty, Missing, Missing, 0, {".damaged-1"}},
+    {Truncated, Good, Missing, 1, {"", ".damaged-1", ".previous"}},
+    {Truncated, Damaged, Missing, 0, {".damaged-1", ".previous.damaged-1"}},
+    {Truncated, Missing, Missing, 0, {".damaged-1"}},
+    {Missing, Good, Missing, 1, {"", ".previous"}},
+    {Missing, Damaged, Missing, 0, {".previous.damaged-1"}},
+    {Missing, Missing, Missing, 0, {}},
+    // A leftover ".previous.tmp" is read only when nothing else can be, and
+    // goes either way, so that this run keeps versions of its own.
+    {Good, Good, Good, 3, {"", ".previous"}},
+    {Damaged, Good, Good, 1, {"", ".damaged-1", ".previous"}},
+    {Damaged, Damaged, Good, 2, {"", ".damaged-1", ".previous.damaged-1"}},
+    {Truncated, Missing, Good, 2, {"", ".damaged-1"}},
+    {Missing, Missing, Good, 2, {""}},
+    {Damaged, Missing, Truncated, 0, {".damaged-1"}},
+    {Missing, Missing, Damaged, 0, {}},
 };
 
 } // namespace
@@ -327,8 +385,8 @@ const StartCase START_CASES[] = {
 // gives back lasts until a flush replaces it, and nothing damaged is lost.
 TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCannotRead) {
     const std::filesystem::path path = folder.path() / "saveData.store";
-    std::string goodFile[3];
-    for (const int day : {1, 2}) {
+    std::string goodFile[4];
+    for (const int day : {1, 2, 3}) {
         auto store = reopen("saveData");
         store->set("day", day);
         ASSERT_TRUE(store->flush());
@@ -365,17 +423,20 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
         for (const bool flushBetween : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "store " << static_cast<int>(start.store) << ", kept "
-                         << static_cast<int>(start.kept) << ", flush " << flushBetween);
+                         << static_cast<int>(start.kept) << ", incoming "
+                         << static_cast<int>(start.incoming) << ", flush " << flushBetween);
             LocalStore::reset();
             std::filesystem::remove_all(folder.path());
             std::filesystem::create_directory(folder.path());
-            const auto storeBytes = bytes(start.store, 2);
+            const auto storeBytes = bytes(start.store, 3);
             const auto keptBytes = bytes(start.kept, 1);
-            if (storeBytes) {
-                writeFile(path, *storeBytes);
-            }
-            if (keptBytes) {
-                writeFile(path.string() + ".previous", *keptBytes);
+            const auto incomingBytes = bytes(start.incoming, 2);
+            for (const auto& [name, content] : {std::pair{"", storeBytes},
+                                                {".previous", keptBytes},
+                                                {".previous.tmp", incomingBytes}}) {
+                if (content) {
+                    writeFile(path.string() + name, *content);
+                }
             }
             traces.clear();
 
@@ -384,8 +445,8 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
             std::set<std::string> files = filesNow();
             EXPECT_EQ(files, start.files);
             EXPECT_EQ(traces.empty(),
-                      start.store == Content::Good ||
-                          (start.store == Content::Missing && start.kept == Content::Missing));
+                      start.store == Good ||
+                          (start.store == Missing && start.kept == Missing && start.day == 0));
             if (files.contains(".damaged-1")) {
                 EXPECT_EQ(readFile(path.string() + ".damaged-1"), storeBytes);
             }
@@ -397,9 +458,9 @@ TEST_F(LocalStoreTest, EveryStartGivesTheNewestReadableVersionAndKeepsWhatItCann
             if (flushBetween) {
                 const std::optional<std::string> replaced =
                     files.contains("") ? std::optional(readFile(path)) : std::nullopt;
-                first->set("day", 3);
+                first->set("day", 4);
                 ASSERT_TRUE(first->flush());
-                day = 3;
+                day = 4;
                 files.insert("");
                 if (replaced) {
                     files.insert(".previous");

@@ -1,13 +1,16 @@
-// Runs `store_saver` as a process of its own: ended without a reset, and
-// killed at random moments while it saves.
+// Runs `store_saver` as a process of its own: ended without a reset, killed
+// at random moments while it saves, and as the run before this one.
+#include "platform/files/BackgroundSync.h"
 #include "platform/store/LocalStore.h"
 #include "platform/trace/Trace.h"
+#include "support/HeldSyncWorker.h"
 #include "support/StoreSoak.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -141,9 +144,10 @@ protected:
     }
 
     /// What a new start finds in the folder.
-    std::optional<std::int32_t> load() {
+    std::optional<std::int32_t> load() { return loadFrom(folder.path()); }
+    std::optional<std::int32_t> loadFrom(const std::filesystem::path& storeFolder) {
         LocalStore::reset();
-        LocalStore::setFolder(folder.path());
+        LocalStore::setFolder(storeFolder);
         return StoreSoak::counterIn(*LocalStore::getLocal(StoreSoak::STORE_NAME));
     }
 
@@ -196,4 +200,39 @@ TEST_F(StoreSaverProcessTest, EveryStartAfterAKillFindsTheNewestSave) {
         newest = counter;
     }
     EXPECT_GT(newest, 0);
+}
+
+// The earlier run is another process, so this one has synced nothing of it.
+// Its file may never have reached the disk: it becomes the kept version only
+// once this run has synced it, and a start falls back to nothing else.
+TEST_F(StoreSaverProcessTest, AFileFromAnEarlierRunIsKeptOnlyOnceThisRunHasSyncedIt) {
+    for (const bool syncedFirst : {false, true}) {
+        SCOPED_TRACE(syncedFirst);
+        // A folder of its own: this process has synced the other one's path.
+        const std::filesystem::path storeFolder = folder.path() / (syncedFirst ? "a" : "b");
+        std::filesystem::create_directory(storeFolder);
+        StoreSaver earlier(storeFolder, 1);
+        ASSERT_EQ(earlier.wait(), 0);
+        LocalStore::reset();
+        LocalStore::setFolder(storeFolder);
+        {
+            std::optional<testing_support::HeldSyncWorker> held;
+            if (!syncedFirst) {
+                held.emplace(storeFolder / "held");
+            }
+            const auto store = LocalStore::getLocal(StoreSoak::STORE_NAME);
+            if (syncedFirst) {
+                platform::files::BackgroundSync::drain();
+            }
+            StoreSoak::save(*store, 2);
+            ASSERT_TRUE(store->flush());
+        }
+        platform::files::BackgroundSync::drain();
+        std::ofstream(storeFolder / (std::string(StoreSoak::STORE_NAME) + ".store"),
+                      std::ios::binary)
+            << "damaged";
+        EXPECT_EQ(loadFrom(storeFolder), syncedFirst ? std::optional(1) : std::nullopt)
+            << "what the start falls back to";
+        traces.clear();
+    }
 }

@@ -122,3 +122,33 @@ TEST_F(TraceTest, ASinkThatThrowsLeavesLaterLinesWritten) {
     Trace::line("after");
     EXPECT_EQ(lines, std::vector<std::string>{"after"});
 }
+
+TEST_F(TraceTest, LinesQueuedWhileTheSinkThrowsAreWrittenOutAtOnce) {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    Trace::setSink([&](std::string_view line) {
+        if (line == "breaks the sink") {
+            entered.set_value();
+            released.wait();
+            throw std::runtime_error("sink broken");
+        }
+        lines.emplace_back(line);
+    });
+    bool thrown = false;
+    std::thread worker([&] {
+        try {
+            Trace::line("breaks the sink");
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+    });
+    entered.get_future().wait();
+    // Left to the worker, which is inside the sink; no line comes after them.
+    Trace::line("queued 1");
+    Trace::line("queued 2");
+    release.set_value();
+    worker.join();
+    EXPECT_TRUE(thrown) << "the exception still reaches the line's caller";
+    EXPECT_EQ(lines, (std::vector<std::string>{"queued 1", "queued 2"}));
+}
