@@ -39,12 +39,8 @@ bool MovieClip::gotoAndStop(int frame) {
     if (frame < 1 || frame > totalFrames()) {
         return false;
     }
-    _current = frame;
     _playing = false;
-    removeChildren();
-    if (DisplayObject* content = _frames[frame - 1].content.get()) {
-        addChild(*content);
-    }
+    showFrame(frame);
     return true;
 }
 
@@ -53,11 +49,28 @@ bool MovieClip::gotoAndStop(std::string_view label) {
 }
 
 void MovieClip::advanceTimelines() {
+    const auto alive = lifetime();
     if (_playing && totalFrames() > 1) {
-        gotoAndStop(_current % totalFrames() + 1);
-        _playing = true;
+        showFrame(_current % totalFrames() + 1);
+        if (alive.expired()) {
+            return;
+        }
     }
     DisplayObjectContainer::advanceTimelines();
+}
+
+void MovieClip::showFrame(int frame) {
+    // The frame's listeners may destroy the clip, or show another frame meanwhile;
+    // this one is shown last.
+    const auto alive = lifetime();
+    removeChildren();
+    if (alive.expired()) {
+        return;
+    }
+    _current = frame;
+    if (DisplayObject* content = _frames[frame - 1].content.get()) {
+        addChild(*content);
+    }
 }
 
 } // namespace platform::classic
