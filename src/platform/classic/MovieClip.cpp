@@ -9,10 +9,12 @@ MovieClip::~MovieClip() {
 
 int MovieClip::addFrame(std::unique_ptr<DisplayObject> content, std::string label) {
     _frames.push_back(Frame{std::move(content), std::move(label)});
+    const int frame = totalFrames();
+    // Counted first: the first frame's listeners may destroy the clip.
     if (_current == 0) {
         gotoAndStop(1);
     }
-    return totalFrames();
+    return frame;
 }
 
 std::string_view MovieClip::currentLabel() const {

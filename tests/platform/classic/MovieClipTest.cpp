@@ -119,4 +119,20 @@ TEST(MovieClipTest, ATimelineStepHoldsWhateverTheFramesListenersDo) {
     }
 }
 
+TEST(MovieClipTest, AClipDestroyedAsItsFirstFrameJoinsTheStageIsGone) {
+    classic_test::NoticeLog notices;
+    Stage stage;
+    auto clip = std::make_unique<MovieClip>();
+    stage.addChild(*clip);
+    auto content = std::make_unique<Sprite>();
+    content->name = "first";
+    notices.watch(*content);
+    notices.actions["first+"] = [&] {
+        clip.reset();
+    };
+    clip->addFrame(std::move(content));
+    EXPECT_EQ(notices.entries, (std::vector<std::string>{"first+", "first-"}));
+    EXPECT_EQ(stage.numChildren(), 0u);
+}
+
 } // namespace
