@@ -10,21 +10,19 @@ namespace {
 
 // A clip shows its frame through one child, the frame's content; a plain
 // container there stands for the frame's own display list.
-std::vector<DisplayObject*> frameChildren(const MovieClip& clip) {
+const DisplayObjectContainer& frameList(const MovieClip& clip) {
     DisplayObject* content = clip.currentContent();
     const auto* frame = dynamic_cast<const DisplayObjectContainer*>(content);
     if (frame != nullptr && dynamic_cast<const MovieClip*>(content) == nullptr) {
-        return frame->children();
+        return *frame;
     }
-    return clip.children();
+    return clip;
 }
 
 } // namespace
 
 void DisplayUtils::removeChildren(DisplayObjectContainer& container) {
-    while (container.numChildren() > 0) {
-        container.removeChildAt(0);
-    }
+    container.removeChildren();
 }
 
 std::vector<DisplayObject*> DisplayUtils::getChildren(const DisplayObjectContainer& container) {
@@ -46,10 +44,20 @@ void DisplayUtils::playAllMovieClips(MovieClip& clip) {
 
 void DisplayUtils::applyToAllMovieClipChildren(MovieClip& clip,
                                                const std::function<void(MovieClip&)>& function) {
+    const auto alive = clip.lifetime();
     function(clip);
-    // A snapshot: the function may change the clip's children.
-    for (DisplayObject* child : frameChildren(clip)) {
-        if (auto* childClip = dynamic_cast<MovieClip*>(child)) {
+    if (alive.expired()) {
+        return;
+    }
+    const DisplayObjectContainer& list = frameList(clip);
+    for (const auto& child : list.heldChildren()) {
+        // The function may change anything: stop once the clip is gone or shows
+        // another frame, and pass over children that are gone from the list.
+        if (alive.expired() || &frameList(clip) != &list) {
+            return;
+        }
+        auto* childClip = list.stillHolds(child) ? dynamic_cast<MovieClip*>(child.object) : nullptr;
+        if (childClip != nullptr) {
             applyToAllMovieClipChildren(*childClip, function);
         }
     }

@@ -83,6 +83,13 @@ void DisplayObject::drawInto(gpu::DrawSink& sink, const Matrix& toTarget,
 }
 
 void DisplayObject::notifyStage(bool added) {
+    if (_onStage != added) {
+        _onStage = added;
+        announceStage(added);
+    }
+}
+
+void DisplayObject::announceStage(bool added) {
     if (added) {
         addedToStage.dispatch();
     } else {

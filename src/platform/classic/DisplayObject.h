@@ -27,7 +27,9 @@ enum class BlendMode { Normal, Layer };
 /// rotation in degrees), visibility and alpha, under at most one parent.
 ///
 /// Parents hold non-owning pointers; an object that is destroyed leaves its
-/// parent first, so a display list never holds a dangling child.
+/// parent first, so a display list never holds a dangling child. An object is
+/// told once of each joining and each leaving of a stage, however its
+/// listeners change the list meanwhile.
 class DisplayObject {
 public:
     DisplayObject();
@@ -71,6 +73,9 @@ public:
     Signal<> addedToStage;
     Signal<> removedFromStage;
 
+    /// Expires when the object is destroyed: a walk that calls out checks it afterwards.
+    std::weak_ptr<const void> lifetime() const { return _lifetime; }
+
 protected:
     /// The stage when this object is itself the stage.
     virtual Stage* asStage() { return nullptr; }
@@ -85,9 +90,17 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
-    virtual void notifyStage(bool added);
+    /// Tells the object, and those below it, that it joined a stage or is about
+    /// to leave one, unless it has been told so already.
+    void notifyStage(bool added);
+    virtual void announceStage(bool added);
+    /// For a destroyed parent, which lets go of its children without a word.
+    virtual void forgetStage() { _onStage = false; }
 
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
     DisplayObjectContainer* _parent = nullptr;
+    // Whether the last notice sent was addedToStage.
+    bool _onStage = false;
     // Made on the first draw as one picture.
     mutable std::unique_ptr<CachedPicture> _picture;
 };

@@ -3,12 +3,14 @@
 #include "platform/classic/Stage.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform::classic {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (DisplayObject* child : _children) {
         child->_parent = nullptr;
+        child->forgetStage();
     }
 }
 
@@ -17,13 +19,22 @@ void DisplayObjectContainer::addChild(DisplayObject& child) {
 }
 
 void DisplayObjectContainer::addChildAt(DisplayObject& child, std::size_t index) {
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&child);
+        container != nullptr && container->contains(this)) {
+        throw std::invalid_argument("A container cannot hold itself or a container above it");
+    }
     if (child._parent != nullptr) {
+        const auto childAlive = child.lifetime();
+        const auto alive = lifetime();
         child._parent->removeChild(&child);
+        if (childAlive.expired() || alive.expired() || child._parent != nullptr) {
+            return;
+        }
     }
     index = std::min(index, _children.size());
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), &child);
     child._parent = this;
-    if (stage() != nullptr) {
+    if (childrenOnStage()) {
         child.notifyStage(true);
     }
 }
@@ -38,20 +49,23 @@ bool DisplayObjectContainer::removeChildAt(std::size_t index) {
         return false;
     }
     DisplayObject* child = _children[index];
-    if (stage() != nullptr) {
+    if (child->_onStage) {
+        const auto childAlive = child->lifetime();
+        // The child is told it leaves before it does. Its listeners may destroy it
+        // or this container, or take it out (and put it back) themselves.
         child->notifyStage(false);
+        if (childAlive.expired() || child->_parent != this || child->_onStage) {
+            return true;
+        }
     }
-    // A listener may have moved the child meanwhile; take it out wherever it is now.
-    const auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
-        _children.erase(it);
-        child->_parent = nullptr;
-    }
+    _children.erase(std::find(_children.begin(), _children.end(), child));
+    child->_parent = nullptr;
     return true;
 }
 
 void DisplayObjectContainer::removeChildren() {
-    while (!_children.empty()) {
+    const auto alive = lifetime();
+    while (!alive.expired() && !_children.empty()) {
         removeChildAt(0);
     }
 }
@@ -63,6 +77,19 @@ DisplayObject* DisplayObjectContainer::childAt(std::size_t index) const {
 int DisplayObjectContainer::childIndex(const DisplayObject* child) const {
     const auto it = std::find(_children.begin(), _children.end(), child);
     return it == _children.end() ? -1 : static_cast<int>(it - _children.begin());
+}
+
+std::vector<DisplayObjectContainer::HeldChild> DisplayObjectContainer::heldChildren() const {
+    std::vector<HeldChild> held;
+    held.reserve(_children.size());
+    for (DisplayObject* child : _children) {
+        held.push_back({child, child->lifetime()});
+    }
+    return held;
+}
+
+bool DisplayObjectContainer::stillHolds(const HeldChild& child) const {
+    return !child.lifetime.expired() && child.object->_parent == this;
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -101,25 +128,48 @@ Rectangle Sprite::boundsUnder(const Matrix& toSpace) const {
 }
 
 void DisplayObjectContainer::advanceTimelines() {
-    // A clip that moves on may swap the children of this container's subtree.
-    const auto children = _children;
-    for (DisplayObject* child : children) {
-        if (child->parent() == this) {
-            child->advanceTimelines();
+    // A clip that moves on may change or destroy anything, this container too.
+    const auto alive = lifetime();
+    for (const HeldChild& child : heldChildren()) {
+        if (stillHolds(child)) {
+            child.object->advanceTimelines();
+        }
+        if (alive.expired()) {
+            return;
         }
     }
 }
 
-void DisplayObjectContainer::notifyStage(bool added) {
+void DisplayObjectContainer::announceStage(bool added) {
+    // The news goes stale once a listener destroys this container or moves it
+    // on or off a stage.
+    const auto alive = lifetime();
+    const auto current = [&] {
+        return !alive.expired() && _onStage == added;
+    };
     if (added) {
-        DisplayObject::notifyStage(true);
+        DisplayObject::announceStage(true);
+        if (!current()) {
+            return;
+        }
     }
-    const auto children = _children;
-    for (DisplayObject* child : children) {
-        child->notifyStage(added);
+    for (const HeldChild& child : heldChildren()) {
+        if (stillHolds(child)) {
+            child.object->notifyStage(added);
+        }
+        if (!current()) {
+            return;
+        }
     }
     if (!added) {
-        DisplayObject::notifyStage(false);
+        DisplayObject::announceStage(false);
+    }
+}
+
+void DisplayObjectContainer::forgetStage() {
+    DisplayObject::forgetStage();
+    for (DisplayObject* child : _children) {
+        child->forgetStage();
     }
 }
 

@@ -9,10 +9,12 @@ MovieClip::~MovieClip() {
 
 int MovieClip::addFrame(std::unique_ptr<DisplayObject> content, std::string label) {
     _frames.push_back(Frame{std::move(content), std::move(label)});
+    const int frame = totalFrames();
+    // Counted first: the first frame's listeners may destroy the clip.
     if (_current == 0) {
         gotoAndStop(1);
     }
-    return totalFrames();
+    return frame;
 }
 
 std::string_view MovieClip::currentLabel() const {
@@ -39,12 +41,8 @@ bool MovieClip::gotoAndStop(int frame) {
     if (frame < 1 || frame > totalFrames()) {
         return false;
     }
-    _current = frame;
     _playing = false;
-    removeChildren();
-    if (DisplayObject* content = _frames[frame - 1].content.get()) {
-        addChild(*content);
-    }
+    showFrame(frame);
     return true;
 }
 
@@ -53,11 +51,28 @@ bool MovieClip::gotoAndStop(std::string_view label) {
 }
 
 void MovieClip::advanceTimelines() {
+    const auto alive = lifetime();
     if (_playing && totalFrames() > 1) {
-        gotoAndStop(_current % totalFrames() + 1);
-        _playing = true;
+        showFrame(_current % totalFrames() + 1);
+        if (alive.expired()) {
+            return;
+        }
     }
     DisplayObjectContainer::advanceTimelines();
+}
+
+void MovieClip::showFrame(int frame) {
+    // The frame's listeners may destroy the clip, or show another frame meanwhile;
+    // this one is shown last.
+    const auto alive = lifetime();
+    removeChildren();
+    if (alive.expired()) {
+        return;
+    }
+    _current = frame;
+    if (DisplayObject* content = _frames[frame - 1].content.get()) {
+        addChild(*content);
+    }
 }
 
 } // namespace platform::classic

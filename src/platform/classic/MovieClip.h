@@ -51,6 +51,9 @@ private:
         std::string label;
     };
 
+    /// Shows `frame` (which exists) without starting or stopping the clip.
+    void showFrame(int frame);
+
     std::vector<Frame> _frames;
     int _current = 0;
     bool _playing = false;

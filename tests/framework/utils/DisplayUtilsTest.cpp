@@ -117,3 +117,58 @@ TEST(DisplayUtils, PlayingClipsMoveOnOneFrameEachTurnAndWrap) {
     stage.stepTimelines();
     EXPECT_EQ(b->currentFrame(), 1);
 }
+
+namespace {
+
+// `top` shows in its first frame a plain container listing the clips a, b and c;
+// its second frame is empty.
+struct ClipWalk {
+    ClipWalk() {
+        for (auto* clip : {a.get(), b.get(), c.get()}) {
+            frame->addChild(*clip);
+        }
+        top->name = "top";
+        top->addFrame(std::move(frameContent));
+        top->addFrame(nullptr);
+    }
+
+    std::unique_ptr<MovieClip> a = clipShowing(nullptr, "a");
+    std::unique_ptr<MovieClip> b = clipShowing(nullptr, "b");
+    std::unique_ptr<MovieClip> c = clipShowing(nullptr, "c");
+    std::unique_ptr<Sprite> frameContent = std::make_unique<Sprite>();
+    Sprite* frame = frameContent.get();
+    std::unique_ptr<MovieClip> top = std::make_unique<MovieClip>();
+};
+
+} // namespace
+
+TEST(DisplayUtils, WalkHoldsWhateverTheFunctionDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(ClipWalk&)> atA;
+        std::vector<std::string> visited;
+    };
+    const std::vector<Case> cases = {
+        {"a sibling clip destroyed", [](ClipWalk& w) { w.b.reset(); }, {"top", "a", "c"}},
+        {"a sibling clip taken out",
+         [](ClipWalk& w) { w.frame->removeChild(w.b.get()); },
+         {"top", "a", "c"}},
+        {"the clip handled destroyed", [](ClipWalk& w) { w.a.reset(); }, {"top", "a", "b", "c"}},
+        {"the clip above destroyed", [](ClipWalk& w) { w.top.reset(); }, {"top", "a"}},
+        {"the clip above moved to another frame",
+         [](ClipWalk& w) { w.top->gotoAndStop(2); },
+         {"top", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClipWalk w;
+        std::vector<std::string> visited;
+        DisplayUtils::applyToAllMovieClipChildren(*w.top, [&](MovieClip& clip) {
+            visited.push_back(clip.name);
+            if (clip.name == "a") {
+                c.atA(w);
+            }
+        });
+        EXPECT_EQ(visited, c.visited);
+    }
+}

@@ -1,12 +1,19 @@
+#include "DisplayTree.h"
+#include "NoticeLog.h"
 #include "platform/classic/Bitmap.h"
 #include "platform/classic/Stage.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::classic;
+using classic_test::describe;
 
 TEST(ClassicDisplayList, GlobalToLocalThroughScaledRotatedParents) {
     Stage stage;
@@ -60,4 +67,157 @@ TEST(ClassicDisplayList, BitmapSizeFollowsScale) {
     EXPECT_DOUBLE_EQ(bar.width(), 300);
     EXPECT_DOUBLE_EQ(bar.scaleY, 40);
     EXPECT_EQ(bar.picture()->root()->pixels().pixel(0, 0), 0x000000ffu);
+}
+
+namespace {
+
+// A stage holding `other`, and `parent` holding a, b and c; `parent` joins the
+// stage (Join), leaves it (Leave), or gives up c while on it (TakeC).
+class StageNotices {
+public:
+    enum Change { Join, Leave, TakeC };
+
+    StageNotices() {
+        stage.name = "stage";
+        for (const char* name : {"other", "parent", "a", "b", "c"}) {
+            auto& object = objects[name] = std::make_unique<Sprite>();
+            object->name = name;
+            notices.watch(*object);
+        }
+        stage.addChild(get("other"));
+        for (const char* name : {"a", "b", "c"}) {
+            get("parent").addChild(get(name));
+        }
+        notices.entries.clear();
+    }
+
+    Sprite& get(const std::string& name) { return *objects.at(name); }
+    void destroy(const std::string& name) { objects.at(name).reset(); }
+
+    void make(Change change) {
+        if (change != Join) {
+            stage.addChild(get("parent"));
+            notices.entries.clear();
+        }
+        if (change == TakeC) {
+            get("parent").removeChild(&get("c"));
+        } else if (change == Leave) {
+            stage.removeChild(&get("parent"));
+        } else {
+            stage.addChild(get("parent"));
+        }
+    }
+
+    classic_test::NoticeLog notices;
+    Stage stage;
+    std::map<std::string, std::unique_ptr<Sprite>> objects;
+};
+
+} // namespace
+
+TEST(ClassicDisplayList, StageNoticesHoldWhateverTheirListenersDo) {
+    using Change = StageNotices::Change;
+    struct Case {
+        const char* what;
+        Change change;
+        const char* actsOn;
+        std::function<void(StageNotices&)> action;
+        std::vector<std::string> notices;
+        const char* list;
+    };
+    const std::vector<Case> cases = {
+        {"a sibling destroyed as one joins",
+         Change::Join,
+         "a+",
+         [](StageNotices& s) { s.destroy("b"); },
+         {"parent+", "a+", "c+"},
+         "stage[other parent[a c]]"},
+        {"a sibling taken out as one joins",
+         Change::Join,
+         "a+",
+         [](StageNotices& s) { s.get("parent").removeChild(&s.get("b")); },
+         {"parent+", "a+", "c+"},
+         "stage[other parent[a c]]"},
+        {"the parent taken off as a child joins",
+         Change::Join,
+         "a+",
+         [](StageNotices& s) { s.stage.removeChild(&s.get("parent")); },
+         {"parent+", "a+", "a-", "parent-"},
+         "stage[other]"},
+        {"a joining parent destroys itself",
+         Change::Join,
+         "parent+",
+         [](StageNotices& s) { s.destroy("parent"); },
+         {"parent+", "parent-"},
+         "stage[other]"},
+        {"the parent destroyed as a child leaves",
+         Change::Leave,
+         "a-",
+         [](StageNotices& s) { s.destroy("parent"); },
+         {"a-"},
+         "stage[other]"},
+        {"a sibling destroyed as one leaves",
+         Change::Leave,
+         "a-",
+         [](StageNotices& s) { s.destroy("b"); },
+         {"a-", "b-", "c-", "parent-"},
+         "stage[other]"},
+        {"a leaving child moves elsewhere",
+         Change::TakeC,
+         "c-",
+         [](StageNotices& s) { s.get("other").addChild(s.get("c")); },
+         {"c-", "c+"},
+         "stage[other[c] parent[a b]]"},
+        {"a leaving child is put back",
+         Change::TakeC,
+         "c-",
+         [](StageNotices& s) { s.get("parent").addChild(s.get("c")); },
+         {"c-", "c+"},
+         "stage[other parent[a b c]]"},
+        {"a leaving child destroys itself",
+         Change::TakeC,
+         "c-",
+         [](StageNotices& s) { s.destroy("c"); },
+         {"c-"},
+         "stage[other parent[a b]]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageNotices s;
+        s.notices.actions[c.actsOn] = [&] {
+            c.action(s);
+        };
+        s.make(c.change);
+        EXPECT_EQ(s.notices.entries, c.notices);
+        EXPECT_EQ(describe(s.stage), c.list);
+        // Each object's last notice agrees with where it is.
+        for (const auto& [name, object] : s.objects) {
+            if (object) {
+                const auto& log = s.notices.entries;
+                const auto last = std::find_if(log.rbegin(), log.rend(), [&](const std::string& n) {
+                    return n.substr(0, n.size() - 1) == name;
+                });
+                if (last != log.rend()) {
+                    EXPECT_EQ(last->back() == '+', object->stage() != nullptr) << name;
+                }
+            }
+        }
+    }
+}
+
+TEST(ClassicDisplayList, RefusesToHoldItselfOrAContainerAboveIt) {
+    Stage stage;
+    Sprite a, b, c;
+    stage.name = "stage";
+    a.name = "a";
+    b.name = "b";
+    c.name = "c";
+    stage.addChild(a);
+    a.addChild(b);
+    b.addChild(c);
+    for (Sprite* holder : {&a, &b, &c}) {
+        EXPECT_THROW(holder->addChild(a), std::invalid_argument) << holder->name;
+        EXPECT_THROW(holder->addChildAt(a, 0), std::invalid_argument) << holder->name;
+        EXPECT_EQ(describe(stage), "stage[a[b[c]]]");
+    }
 }
