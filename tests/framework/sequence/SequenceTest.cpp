@@ -134,6 +134,14 @@ struct Trial {
             log.push_back(name);
         };
     }
+    /// A condition that destroys the sequence and then holds or not.
+    Property destroysTheSequence(bool holds) {
+        return [this, holds] {
+            const bool answer = holds; // read before the closure goes with the step
+            sequence.reset();
+            return answer;
+        };
+    }
     void addCondition(Step::Function run, Property condition) {
         sequence->add<ConditionalStep>(std::move(run),
                                        std::vector<std::vector<Property>>{{std::move(condition)}});
@@ -199,23 +207,13 @@ TEST(Sequence, WhatAStepDoesToTheSequenceInsideItsCallLeavesItSound) {
          1,
          0},
         {"a condition that destroys the sequence and declines",
-         [](Trial& run) {
-             run.addCondition(run.logs("0"), [&run] {
-                 run.sequence.reset();
-                 return false;
-             });
-         },
+         [](Trial& run) { run.addCondition(run.logs("0"), run.destroysTheSequence(false)); },
          1,
          {},
          std::nullopt,
          0},
         {"a condition that destroys the sequence and holds",
-         [](Trial& run) {
-             run.addCondition(run.logs("0"), [&run] {
-                 run.sequence.reset();
-                 return true;
-             });
-         },
+         [](Trial& run) { run.addCondition(run.logs("0"), run.destroysTheSequence(true)); },
          1,
          {},
          std::nullopt,
