@@ -47,7 +47,11 @@ void LoginFlow::onLogin(bool success) {
     }
     startTimeout();
     if (_createAchievements) {
+        const std::weak_ptr<bool> alive = _alive;
         _createAchievements();
+        if (alive.expired()) {
+            return;
+        }
     }
     _services.achievements->loadAchievements().addOnce(this, &LoginFlow::onLoadAchievements);
 }

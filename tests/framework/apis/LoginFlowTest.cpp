@@ -261,37 +261,45 @@ TEST_F(LoginFlowTest, ACallbackThatThrowsStillEndsTheRequest) {
 }
 
 TEST_F(LoginFlowTest, ACallbackMayDestroyTheFlow) {
+    std::unique_ptr<LoginFlow> owned;
+    bool registrationDrops = false;
     struct Case {
         const char* how;
         bool withServices;
         std::function<void()> answer;
+        int calls; // none when the flow goes before its answer
     };
     const std::vector<Case> cases = {
-        {"without a service", false,
-         [] {
-         }},
-        {"sign-in refused", true,
-         [&] {
-             api->reply(false);
-         }},
-        {"sign-in timed out", true,
-         [&] {
-             time.advance(LoginFlow::DEFAULT_TIMEOUT_MS);
-         }},
+        {"without a service", false, [] {}, 1},
+        {"sign-in refused", true, [&] { api->reply(false); }, 1},
+        {"sign-in timed out", true, [&] { time.advance(LoginFlow::DEFAULT_TIMEOUT_MS); }, 1},
         {"achievements loaded", true,
          [&] {
              api->reply(true);
              achievements->reply(true);
-         }},
+         },
+         1},
         {"load timed out", true,
          [&] {
              api->reply(true);
              time.advance(LoginFlow::DEFAULT_TIMEOUT_MS);
-         }},
+         },
+         1},
+        {"the achievements' registration", true,
+         [&] {
+             registrationDrops = true;
+             api->reply(true);
+         },
+         0},
     };
-    for (const auto& [how, withServices, answer] : cases) {
+    for (const auto& [how, withServices, answer, expectedCalls] : cases) {
         SCOPED_TRACE(how);
-        auto owned = std::make_unique<LoginFlow>([] {});
+        registrationDrops = false;
+        owned = std::make_unique<LoginFlow>([&] {
+            if (registrationDrops) {
+                owned.reset();
+            }
+        });
         int calls = 0;
         ASSERT_TRUE(owned->tryLogin(
             [&](bool) {
@@ -300,11 +308,12 @@ TEST_F(LoginFlowTest, ACallbackMayDestroyTheFlow) {
             },
             withServices ? scripted() : LoginServices{}));
         answer();
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, expectedCalls);
         EXPECT_EQ(owned, nullptr);
         EXPECT_EQ(api->onLogin.numListeners(), 0u);
+        EXPECT_EQ(achievements->onLoadAchievements.numListeners(), 0u);
         time.advance(2 * LoginFlow::DEFAULT_TIMEOUT_MS);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, expectedCalls);
     }
 }
 
