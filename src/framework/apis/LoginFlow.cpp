@@ -47,7 +47,11 @@ void LoginFlow::onLogin(bool success) {
     }
     startTimeout();
     if (_createAchievements) {
+        const std::weak_ptr<bool> alive = _alive;
         _createAchievements();
+        if (alive.expired()) {
+            return;
+        }
     }
     _services.achievements->loadAchievements().addOnce(this, &LoginFlow::onLoadAchievements);
 }
@@ -71,17 +75,21 @@ void LoginFlow::answer(bool result) {
         return;
     }
     // The request stays pending during its callback, so a new one made there
-    // is refused; it ends however the callback returns, even by throwing.
+    // is refused; it ends however the callback returns, even by throwing, and
+    // unless the callback destroyed the flow.
     struct EndRequest {
         LoginFlow& flow;
+        std::weak_ptr<bool> alive;
         ~EndRequest() {
-            flow._answering = false;
-            flow._pending = nullptr;
+            if (!alive.expired()) {
+                flow._answering = false;
+                flow._pending = nullptr;
+            }
         }
     };
     _answering = true;
     const Callback callback = _pending;
-    const EndRequest end{*this};
+    const EndRequest end{*this, _alive};
     callback(result);
 }
 

@@ -70,6 +70,8 @@ private:
     std::int64_t _timeoutMs = DEFAULT_TIMEOUT_MS;
     platform::TimeoutGroup _timeouts;
     platform::TimeoutGroup::Id _timeout = 0;
+    /// Gone with the flow, which an answer's callback may destroy.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace framework::apis

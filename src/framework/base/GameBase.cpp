@@ -11,6 +11,8 @@
 #include "platform/sdl/SdlLayerCapture.h"
 #include "platform/time/Time.h"
 
+#include <stdexcept>
+
 namespace framework {
 
 namespace {
@@ -79,7 +81,10 @@ void GameBase::defineSetupSequence() {
             return isScreenSizeSet;
         }}},
         ConditionalStep::MODE_AND);
-    _setupSequence.add<Step>([this] { setupControls(); });
+    _setupSequence.add<Step>([this] {
+        requireGraphics();
+        setupControls();
+    });
     _setupSequence.add<Step>([this] { setupAssets(); });
     _setupSequence.add<Step>([this] { setupAudio(); });
     _setupSequence.add<Step>([this] { setupScreenManager(); });
@@ -109,6 +114,13 @@ void GameBase::onScreenSizeSet() {
 
 void GameBase::setupGraphics() {
     _setupSequence.nextStep();
+}
+
+void GameBase::requireGraphics() const {
+    if (!graphicsReady()) {
+        throw std::logic_error("setupGraphics asked for the next step before the graphics were "
+                               "ready: the GPU game base asks for it once the GPU root exists");
+    }
 }
 
 void GameBase::setupControls() {

@@ -78,6 +78,8 @@ protected:
     /// Asks for step 3, which has waited for this first resize.
     void onScreenSizeSet() override;
     virtual void setupGraphics();
+    /// Whether the graphics step is done, so that the steps after it may run.
+    virtual bool graphicsReady() const { return true; }
     virtual void setupControls();
     virtual void setupAssets();
     virtual void setupAudio();
@@ -110,6 +112,8 @@ protected:
     int _loginTimeoutTime = 10000;
 
 private:
+    /// Refuses, with std::logic_error, steps asked for before the graphics are ready.
+    void requireGraphics() const;
     void onEnterFrame();
     apis::LoginFlow _loginFlow{[this] {
         createAchievements();

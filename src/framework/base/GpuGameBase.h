@@ -15,7 +15,8 @@ class Sprite;
 namespace framework {
 
 /// The game base with a GPU layer under the classic one. Its graphics step
-/// starts the layer and waits for it to report its root (a StartSprite);
+/// starts the layer and waits for it to report its root (a StartSprite),
+/// which asks for the next step: a game's hook must not ask for it itself;
 /// the screen-manager step then makes that root the GPU display root, and
 /// every resize places it at the stage centre under the same scale as the
 /// classic layer. In the background the animation clock stops; on return it
@@ -31,6 +32,8 @@ public:
 
 protected:
     void setupGraphics() override;
+    /// Once the started layer has reported its root (or when no layer was started).
+    bool graphicsReady() const override { return !_gpu || _gpuRoot != nullptr; }
     void setupScreenManager() override;
     void onResize() override;
     void onDeactivate() override;

@@ -3,6 +3,8 @@
 #include "platform/classic/Stage.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace framework {
 
@@ -20,15 +22,26 @@ double numberOrZero(double value) {
     return std::isnan(value) ? 0 : value;
 }
 
+/// A size to fit by: positive and finite, or refused, since any other would
+/// publish an infinite, undefined or negative scale to the whole app.
+double checkedSize(double size, const char* what) {
+    if (!(std::isfinite(size) && size > 0)) {
+        throw std::invalid_argument(std::string(what) + " must be positive and finite, not " +
+                                    std::to_string(size));
+    }
+    return size;
+}
+
 enum ListenerTag : std::uintptr_t { ADDED, RESIZE, ACTIVATE, DEACTIVATE };
 
 } // namespace
 
 ResizableStage::ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight,
                                bool showBlackBars, bool showCorners, bool startsFullScreen)
-    : _minWidth(minWidth), _minHeight(minHeight), _maxWidth(maxWidth), _maxHeight(maxHeight),
-      _minRatio(minWidth / minHeight), _maxRatio(maxWidth / maxHeight),
-      _maxWidthRatio(maxWidth / minHeight), _maxHeightRatio(minWidth / maxHeight),
+    : _minWidth(checkedSize(minWidth, "minWidth")), _minHeight(checkedSize(minHeight, "minHeight")),
+      _maxWidth(checkedSize(maxWidth, "maxWidth")), _maxHeight(checkedSize(maxHeight, "maxHeight")),
+      _minRatio(_minWidth / _minHeight), _maxRatio(_maxWidth / _maxHeight),
+      _maxWidthRatio(_maxWidth / _minHeight), _maxHeightRatio(_minWidth / _maxHeight),
       _showBlackBars(showBlackBars), _showCorners(showCorners), _startFullScreen(startsFullScreen) {
     minArea = centred(minWidth, minHeight);
     maxArea = centred(maxWidth, maxHeight);
@@ -145,18 +158,24 @@ void ResizableStage::onStageResize() {
     _justChangedFullscreen = false;
     updateScales(_stage->stageWidth(), _stage->stageHeight());
     positionBlackBars();
+    // A listener may delete the app.
+    const std::weak_ptr<bool> alive = _alive;
     resize.dispatch();
-    if (!wasSet) {
+    if (!wasSet && !alive.expired()) {
         onScreenSizeSet();
     }
 }
 
 void ResizableStage::updateScales(double stageWidth, double stageHeight) {
-    const double w = overrideStageArea ? overrideStageArea->width : stageWidth;
-    const double h = overrideStageArea ? overrideStageArea->height : stageHeight;
-    // A stage without area (a minimised window on some systems) keeps the last
-    // fitting: a scale of 0 would make every later conversion divide by 0.
-    if (!(w > 0 && h > 0)) {
+    const double w = overrideStageArea ? checkedSize(overrideStageArea->width, "The override width")
+                                       : stageWidth;
+    const double h = overrideStageArea
+                         ? checkedSize(overrideStageArea->height, "The override height")
+                         : stageHeight;
+    // A stage without area (a minimised window on some systems), or without a
+    // finite one, keeps the last fitting: a scale of 0 would make every later
+    // conversion divide by 0.
+    if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) {
         return;
     }
     stageArea = centred(w, h);

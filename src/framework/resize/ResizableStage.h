@@ -25,13 +25,15 @@ namespace framework {
 /// the stage then reaches the most derived overrides.
 class ResizableStage : public platform::classic::Sprite {
 public:
+    /// Sizes that are not positive and finite throw std::invalid_argument.
     ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight,
                    bool showBlackBars = false, bool showCorners = false,
                    bool startsFullScreen = true);
     ~ResizableStage() override;
 
     static inline ResizableStage* resizableStage = nullptr;
-    /// When set, its size replaces the stage size in every fitting.
+    /// When set, its size replaces the stage size in every fitting; one that is
+    /// not positive and finite makes the fitting throw std::invalid_argument.
     static inline std::optional<platform::Rectangle> overrideStageArea;
     /// The stage in pixels, centred on the origin.
     static inline platform::Rectangle stageArea;
@@ -113,6 +115,7 @@ private:
     std::array<platform::classic::Bitmap, 4> _bars; // top, bottom, left, right
     platform::classic::Stage* _stage = nullptr;
     std::unique_ptr<platform::classic::TextField> _debugText;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace framework

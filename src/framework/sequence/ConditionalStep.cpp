@@ -11,6 +11,8 @@ bool ConditionalStep::conditionHolds() const {
     if (_conditionMode != MODE_AND && _conditionMode != MODE_OR) {
         return false;
     }
+    // A property may destroy the step (with its sequence): reading stops there.
+    const std::weak_ptr<bool> alive = _alive;
     const bool all = _conditionMode == MODE_AND;
     bool holds = all;
     for (const auto& objectProperties : _properties) {
@@ -23,6 +25,9 @@ bool ConditionalStep::conditionHolds() const {
                 holds = property();
             } else {
                 holds = holds || property();
+            }
+            if (alive.expired()) {
+                return false;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/sequence/Step.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace framework {
@@ -10,7 +11,7 @@ namespace framework {
 /// A step that runs only while its condition holds: properties of objects,
 /// read when the step is tried. Entry i of the condition holds the
 /// properties read on object i (one or several), each as a function that
-/// reads it.
+/// reads it. A property that destroys the step makes the step decline.
 class ConditionalStep : public Step {
 public:
     static constexpr int MODE_AND = 1;
@@ -31,6 +32,7 @@ private:
 
     std::vector<std::vector<Property>> _properties;
     int _conditionMode;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace framework

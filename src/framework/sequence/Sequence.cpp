@@ -11,10 +11,24 @@ void Sequence::nextStep() {
         return;
     }
     // The step object stays put while steps are added, since the list holds pointers.
-    Step& step = *_steps[_currentStepID];
-    ++_currentStepID;
-    if (!step.applyStep()) {
-        --_currentStepID;
+    const std::size_t stepID = _currentStepID;
+    Step& step = *_steps[stepID];
+    _currentStepID = stepID + 1;
+    const std::uint64_t started = ++_stepsStarted;
+    // The step may destroy the sequence, which then is left alone.
+    const std::weak_ptr<bool> alive = _alive;
+    bool ran = false;
+    try {
+        ran = step.applyStep();
+    } catch (...) {
+        // A step that failed stays next, unless a later one started inside it.
+        if (!alive.expired() && _stepsStarted == started) {
+            _currentStepID = stepID;
+        }
+        throw;
+    }
+    if (!ran && !alive.expired()) {
+        _currentStepID = stepID;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -19,9 +20,10 @@ public:
     using Callback = std::function<void()>;
 
     /// Schedules `callback` for `now + delayMs` (at the earliest on the next turn).
+    /// A due time past the last millisecond is kept at it, so it never comes.
     Id setTimeout(std::int64_t now, std::int64_t delayMs, Callback callback) {
         const Id id = _nextId++;
-        _pending.emplace(Key{now + std::max<std::int64_t>(delayMs, 0), id}, std::move(callback));
+        _pending.emplace(Key{dueTime(now, delayMs), id}, std::move(callback));
         return id;
     }
 
@@ -62,6 +64,12 @@ public:
     std::size_t size() const { return _pending.size(); }
 
 private:
+    static std::int64_t dueTime(std::int64_t now, std::int64_t delayMs) {
+        constexpr std::int64_t last = std::numeric_limits<std::int64_t>::max();
+        const std::int64_t delay = std::max<std::int64_t>(delayMs, 0);
+        return now > 0 && delay > last - now ? last : now + delay;
+    }
+
     struct Key {
         std::int64_t due;
         Id id;

@@ -12,6 +12,7 @@
 #include "support/ManualTime.h"
 #include "support/TempFolder.h"
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -257,6 +258,77 @@ TEST_F(LoginFlowTest, ACallbackThatThrowsStillEndsTheRequest) {
     EXPECT_THROW(time.advance(LoginFlow::DEFAULT_TIMEOUT_MS), std::runtime_error);
     EXPECT_FALSE(flow.isPending());
     EXPECT_TRUE(flow.tryLogin([](bool) {}, scripted()));
+}
+
+TEST_F(LoginFlowTest, ACallbackMayDestroyTheFlow) {
+    std::unique_ptr<LoginFlow> owned;
+    bool registrationDrops = false;
+    struct Case {
+        const char* how;
+        bool withServices;
+        std::function<void()> answer;
+        int calls; // none when the flow goes before its answer
+    };
+    const std::vector<Case> cases = {
+        {"without a service", false, [] {}, 1},
+        {"sign-in refused", true, [&] { api->reply(false); }, 1},
+        {"sign-in timed out", true, [&] { time.advance(LoginFlow::DEFAULT_TIMEOUT_MS); }, 1},
+        {"achievements loaded", true,
+         [&] {
+             api->reply(true);
+             achievements->reply(true);
+         },
+         1},
+        {"load timed out", true,
+         [&] {
+             api->reply(true);
+             time.advance(LoginFlow::DEFAULT_TIMEOUT_MS);
+         },
+         1},
+        {"the achievements' registration", true,
+         [&] {
+             registrationDrops = true;
+             api->reply(true);
+         },
+         0},
+    };
+    for (const auto& [how, withServices, answer, expectedCalls] : cases) {
+        SCOPED_TRACE(how);
+        registrationDrops = false;
+        owned = std::make_unique<LoginFlow>([&] {
+            if (registrationDrops) {
+                owned.reset();
+            }
+        });
+        int calls = 0;
+        ASSERT_TRUE(owned->tryLogin(
+            [&](bool) {
+                ++calls;
+                owned.reset();
+            },
+            withServices ? scripted() : LoginServices{}));
+        answer();
+        EXPECT_EQ(calls, expectedCalls);
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_EQ(api->onLogin.numListeners(), 0u);
+        EXPECT_EQ(achievements->onLoadAchievements.numListeners(), 0u);
+        time.advance(2 * LoginFlow::DEFAULT_TIMEOUT_MS);
+        EXPECT_EQ(calls, expectedCalls);
+    }
+}
+
+TEST_F(LoginFlowTest, TheLargestTimeOutNeverComes) {
+    constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+    time.advance(1);
+    ASSERT_TRUE(flow.tryLogin(answers.callback(time), scripted(), never));
+    time.jumpTo(1'000'000'000);
+    EXPECT_TRUE(answers.got.empty()) << "the sign-in still waits";
+    api->reply(true);
+    time.jumpTo(2'000'000'000);
+    EXPECT_TRUE(answers.got.empty()) << "the load still waits";
+    achievements->reply(true);
+    ASSERT_EQ(answers.got.size(), 1u);
+    EXPECT_TRUE(answers.got[0].first);
 }
 
 TEST_F(LoginFlowTest, WithoutAnAchievementsObjectTheServicesAreStillSetBeforeTrue) {

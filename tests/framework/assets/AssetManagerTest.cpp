@@ -1,12 +1,22 @@
 #include "framework/assets/AssetManager.h"
 
 #include "framework/assets/sources/FileAssetSource.h"
+#include "framework/screens/ScreenManager.h"
+#include "framework/screens/screens/AbstractScreen.h"
 #include "platform/files/AppFolders.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory is filled, so a walk on through a freed list, inside the
+// uninstrumented standard library, crashes instead of reading stale nodes.
+extern "C" const char* __asan_default_options() {
+    return "max_free_fill_size=4096";
+}
+#endif
 
 using namespace framework;
 namespace fs = std::filesystem;
@@ -99,6 +109,87 @@ TEST_F(AssetManagerTest, ImageListAnswersOnceWithEveryName) {
     int missingAnswers = 0;
     AssetManager::loadImageList({{"a", "none.png"}}, [&](auto) { ++missingAnswers; });
     EXPECT_EQ(missingAnswers, 1); // answered within the call
+}
+
+namespace {
+
+/// Every asset missing; the ids asked for are written down where the test keeps them.
+class MissingSource : public AbstractAssetSource {
+public:
+    explicit MissingSource(std::vector<std::string>& asked) : _asked(asked) {}
+    Bytes getByteArray(std::string_view id) const override {
+        _asked.emplace_back(id);
+        return nullptr;
+    }
+
+private:
+    std::vector<std::string>& _asked;
+};
+
+/// A screen that loads a list of pictures through its manager.
+class PicturesScreen : public AbstractScreen {
+public:
+    explicit PicturesScreen(const std::map<std::string, std::string>& list) {
+        _assetsToLoad = list;
+    }
+};
+
+} // namespace
+
+TEST_F(AssetManagerTest, AnAnswerWithinTheCallEndsTheWalkThroughTheList) {
+    // Every asset missing, the list is answered inside the call, while it is
+    // being walked; the answer may drop or change what the walk holds.
+    enum class Answer { DropsList, DropsSource, DropsBoth, DropsScreen, GrowsList };
+    const Answer answers[] = {Answer::DropsList, Answer::DropsSource, Answer::DropsBoth,
+                              Answer::DropsScreen, Answer::GrowsList};
+    for (const std::size_t size : {1u, 3u}) {
+        for (const Answer answer : answers) {
+            SCOPED_TRACE(testing::Message() << size << " assets, case " << int(answer));
+            auto list = std::make_unique<std::map<std::string, std::string>>();
+            std::vector<std::string> listed;
+            for (std::size_t i = 0; i < size; ++i) {
+                listed.push_back("none" + std::to_string(i) + ".png");
+                (*list)["missing" + std::to_string(i)] = listed.back();
+            }
+            std::vector<std::string> asked;
+            AssetManager::setAssetSource(std::make_shared<MissingSource>(asked));
+            std::size_t answered = 0;
+            const auto onAnswer = [&] {
+                if (answer == Answer::DropsList || answer == Answer::DropsBoth) {
+                    list.reset();
+                }
+                if (answer == Answer::DropsSource || answer == Answer::DropsBoth) {
+                    AssetManager::setAssetSource(nullptr);
+                }
+                if (answer == Answer::GrowsList) {
+                    (*list)["sooner"] = "sooner.png";
+                    (*list)["zlater"] = "later.png";
+                }
+            };
+            if (answer == Answer::DropsScreen) {
+                ScreenManager manager;
+                manager.loadAssetList = [](const auto& assets, auto onLoad) {
+                    AssetManager::loadImageList(assets, std::move(onLoad));
+                };
+                auto screen = std::make_shared<PicturesScreen>(*list);
+                screen->screenManager = &manager;
+                screen->onLoadCallback = [&] {
+                    answered = screen->getLoadedBitmapData("missing0") ? 0 : size;
+                    screen.reset();
+                };
+                screen->load();
+                EXPECT_EQ(screen, nullptr);
+            } else {
+                AssetManager::loadImageList(*list, [&](auto images) {
+                    answered += images.size();
+                    onAnswer();
+                });
+            }
+            EXPECT_EQ(answered, size) << "one answer with every name";
+            EXPECT_EQ(asked, listed) << "nothing is loaded after the answer";
+            AssetManager::setAssetSource(fileSource);
+        }
+    }
 }
 
 TEST(AssetManagerWithoutSource, RefusesClearly) {

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,29 @@ TEST_F(GameBaseTest, AHookThatLeavesOutTheNextStepStopsTheStartUpThere) {
         EXPECT_EQ(game.steps.back(), last);
         EXPECT_EQ(game.screenManager(), nullptr);
     }
+}
+
+TEST_F(GameBaseTest, AGraphicsStepThatAsksForTheNextBeforeTheGpuRootIsRefused) {
+    // A game that ends its graphics hook like the other hooks.
+    class EagerGame : public TestGame {
+    protected:
+        void setupGraphics() override {
+            TestGame::setupGraphics();
+            _setupSequence.nextStep();
+        }
+    };
+    EagerGame game;
+    host.stage().addChild(game);
+    EXPECT_THROW(host.stage().dispatchResize(1280, 720), std::logic_error);
+    EXPECT_EQ(game.steps.back(), "setupGraphics") << "no step ran before the GPU root";
+    EXPECT_EQ(game.screenManager(), nullptr);
+
+    host.turn(); // the root arrives and the start-up goes on from there
+    EXPECT_EQ(game.steps, (Steps{"init", "setupAPI", "setupGraphics", "setupControls",
+                                 "setupAssets", "setupAudio", "setupScreenManager"}));
+    ASSERT_NE(game.screenManager(), nullptr);
+    EXPECT_NE(game.gpuRoot(), nullptr);
+    EXPECT_EQ(game.screenManager()->display.gpuRoot(), game.gpuRoot());
 }
 
 TEST_F(GameBaseTest, ResizesFitTheScreensAndBothLayers) {

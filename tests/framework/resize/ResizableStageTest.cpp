@@ -3,6 +3,9 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlLayerCapture.h"
 
+#include <array>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,61 @@ TEST_F(ResizableStageTest, OverrideAreaReplacesTheStageSize) {
     fit(800, 800);
     EXPECT_EQ(ResizableStage::scale, 2);
     EXPECT_EQ(ResizableStage::stageCentre, (platform::Point{1280, 720}));
+}
+
+TEST_F(ResizableStageTest, SizesThatAreNotPositiveAndFiniteAreRefused) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double bad : {0.0, -1.0, -inf, inf, nan}) {
+        SCOPED_TRACE(bad);
+        const std::array<double, 4> good = {1280, 720, 1280, 960};
+        for (std::size_t which = 0; which < good.size(); ++which) {
+            auto sizes = good;
+            sizes[which] = bad;
+            EXPECT_THROW(ResizableStage(sizes[0], sizes[1], sizes[2], sizes[3]),
+                         std::invalid_argument);
+        }
+        EXPECT_EQ(ResizableStage::scale, 1) << "nothing published";
+        EXPECT_EQ(ResizableStage::minArea, Rectangle{});
+
+        // An override of such a size is refused at the fitting; a stage of
+        // such a size keeps the last fitting.
+        GameStage app;
+        host.stage().addChild(app);
+        fit(1920, 1080);
+        ResizableStage::overrideStageArea = Rectangle{0, 0, bad, 720};
+        EXPECT_THROW(app.updateScales(1920, 1080), std::invalid_argument);
+        ResizableStage::overrideStageArea = Rectangle{0, 0, 1280, bad};
+        EXPECT_THROW(app.updateScales(1920, 1080), std::invalid_argument);
+        ResizableStage::overrideStageArea.reset();
+        app.updateScales(bad, 1080);
+        app.updateScales(1920, bad);
+        EXPECT_EQ(ResizableStage::scale, 1.5);
+        EXPECT_EQ(ResizableStage::viewport, (Rectangle{-640, -360, 1280, 720}));
+        host.stage().removeChild(&app);
+        ResizableStage::resetStatics();
+    }
+}
+
+TEST_F(ResizableStageTest, AResizeListenerMayDeleteTheApp) {
+    for (const int resizes : {1, 2}) {
+        SCOPED_TRACE(resizes);
+        auto app = std::make_unique<GameStage>();
+        host.stage().addChild(*app);
+        int heard = 0;
+        ResizableStage::resize.add(platform::ListenerKey(&heard), [&] {
+            if (++heard == resizes) {
+                app.reset();
+            }
+        });
+        for (int i = 0; i < resizes; ++i) {
+            fit(1000 + i, 700);
+        }
+        EXPECT_EQ(app, nullptr);
+        fit(1920, 1080);
+        EXPECT_EQ(heard, resizes) << "the app heard nothing more";
+        ResizableStage::resetStatics();
+    }
 }
 
 TEST_F(ResizableStageTest, BlackBarsCoverTheStageOutsideTheViewportInDesignUnits) {

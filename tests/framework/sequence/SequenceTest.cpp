@@ -2,6 +2,9 @@
 
 #include "framework/sequence/ConditionalStep.h"
 
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,4 +93,157 @@ TEST(ConditionalStep, AndModeStopsReadingAtTheFirstFalseProperty) {
     ConditionalStep step([] {}, {{read(false), read(true)}, {read(true)}});
     EXPECT_FALSE(step.applyStep());
     EXPECT_EQ(reads, 1);
+}
+
+namespace {
+
+/// A sequence the test may lose from inside a step, and what its steps did.
+struct Trial {
+    std::unique_ptr<Sequence> sequence = std::make_unique<Sequence>();
+    std::vector<std::string> log;
+    int throws = 0;
+
+    void next() {
+        try {
+            if (sequence) {
+                sequence->nextStep();
+            }
+        } catch (const std::runtime_error&) {
+            ++throws;
+        }
+    }
+    Step::Function logs(std::string name) {
+        return [this, name] {
+            log.push_back(name);
+        };
+    }
+    Step::Function asksForTheNext(std::string name) {
+        return [this, name] {
+            log.push_back(name);
+            sequence->nextStep();
+        };
+    }
+    /// Throws the first time, runs the second.
+    Step::Function throwsOnce(std::string name) {
+        return [this, name, thrown = std::make_shared<bool>(false)] {
+            if (!*thrown) {
+                *thrown = true;
+                log.push_back(name + "!");
+                throw std::runtime_error("step failed");
+            }
+            log.push_back(name);
+        };
+    }
+    /// A condition that destroys the sequence and then holds or not.
+    Property destroysTheSequence(bool holds) {
+        return [this, holds] {
+            const bool answer = holds; // read before the closure goes with the step
+            sequence.reset();
+            return answer;
+        };
+    }
+    void addCondition(Step::Function run, Property condition) {
+        sequence->add<ConditionalStep>(std::move(run),
+                                       std::vector<std::vector<Property>>{{std::move(condition)}});
+    }
+};
+
+} // namespace
+
+TEST(Sequence, WhatAStepDoesToTheSequenceInsideItsCallLeavesItSound) {
+    struct Case {
+        const char* what;
+        std::function<void(Trial&)> build;
+        int calls;
+        std::vector<std::string> log;
+        std::optional<std::size_t> next; // none: the sequence is gone
+        int throws;
+    };
+    const Case cases[] = {
+        {"a step that throws stays next",
+         [](Trial& run) {
+             run.sequence->add<Step>(run.throwsOnce("0"));
+             run.sequence->add<Step>(run.logs("1"));
+         },
+         2,
+         {"0!", "0"},
+         1,
+         1},
+        {"a throw from a step started inside another leaves that step next",
+         [](Trial& run) {
+             run.sequence->add<Step>(run.asksForTheNext("0"));
+             run.sequence->add<Step>(run.throwsOnce("1"));
+             run.sequence->add<Step>(run.logs("2"));
+         },
+         2,
+         {"0", "1!", "1"},
+         2,
+         1},
+        {"a step that throws after the next one ran keeps what ran",
+         [](Trial& run) {
+             run.sequence->add<Step>([&run, once = run.throwsOnce("0 after")] {
+                 run.log.push_back("0");
+                 run.sequence->nextStep();
+                 once();
+             });
+             run.sequence->add<Step>(run.logs("1"));
+             run.sequence->add<Step>(run.logs("2"));
+         },
+         2,
+         {"0", "1", "0 after!", "2"},
+         3,
+         1},
+        {"a condition that resets the sequence and declines",
+         [](Trial& run) {
+             run.sequence->add<Step>(run.logs("0"));
+             run.addCondition(run.logs("1"), [&run] {
+                 run.log.push_back("?");
+                 run.sequence->reset();
+                 return false;
+             });
+         },
+         3,
+         {"0", "?", "?"},
+         1,
+         0},
+        {"a condition that destroys the sequence and declines",
+         [](Trial& run) { run.addCondition(run.logs("0"), run.destroysTheSequence(false)); },
+         1,
+         {},
+         std::nullopt,
+         0},
+        {"a condition that destroys the sequence and holds",
+         [](Trial& run) { run.addCondition(run.logs("0"), run.destroysTheSequence(true)); },
+         1,
+         {},
+         std::nullopt,
+         0},
+        {"a step that destroys the sequence and throws",
+         [](Trial& run) {
+             run.sequence->add<Step>([&run] {
+                 run.sequence.reset();
+                 throw std::runtime_error("gone");
+             });
+         },
+         1,
+         {},
+         std::nullopt,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trial run;
+        c.build(run);
+        for (int i = 0; i < c.calls; ++i) {
+            run.next();
+        }
+        EXPECT_EQ(run.log, c.log);
+        EXPECT_EQ(run.throws, c.throws);
+        if (c.next) {
+            ASSERT_NE(run.sequence, nullptr);
+            EXPECT_EQ(run.sequence->currentStepID(), *c.next);
+        } else {
+            EXPECT_EQ(run.sequence, nullptr);
+        }
+    }
 }

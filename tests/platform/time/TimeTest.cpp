@@ -1,5 +1,6 @@
 #include "platform/time/Time.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,4 +53,33 @@ TEST_F(TimeTest, ATimeoutIsPendingUntilItFiresOrIsCleared) {
     clock->advance(10);
     Time::runDue();
     EXPECT_FALSE(Time::isPending(fires));
+}
+
+TEST_F(TimeTest, ADueTimePastTheLastMillisecondWaitsForever) {
+    constexpr std::int64_t last = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t now;
+        std::int64_t delay;
+        std::int64_t later; // the time of the turn that is run
+        bool fires;
+    };
+    const Case cases[] = {
+        {1000, last, last - 1, false},
+        {1000, last - 999, last - 1, false},
+        {1000, last - 1000, last, true}, // due at the last millisecond exactly
+        {1, last, last - 1, false},
+        {0, last, last - 1, false},
+        {-5, last, last - 5, true}, // no overflow before the start
+        {1000, std::numeric_limits<std::int64_t>::min(), 1000, true}, // no delay
+    };
+    for (const auto& [now, delay, later, fires] : cases) {
+        SCOPED_TRACE(testing::Message() << "now " << now << ", delay " << delay);
+        Time::useClock(clock);
+        clock->set(now);
+        bool fired = false;
+        Time::setTimeout(delay, [&] { fired = true; });
+        clock->set(later);
+        Time::runDue();
+        EXPECT_EQ(fired, fires);
+    }
 }

@@ -180,7 +180,11 @@ void AbstractAssetSource::loadImageList(const std::map<std::string, std::string>
         ImageListCallback onLoad;
     };
     auto gathering = std::make_shared<Gathering>(Gathering{list.size(), {}, std::move(onLoad)});
-    for (const auto& [name, id] : list) {
+    // A list of missing assets is answered within the last call, and the
+    // answer may change or free the caller's list (a screen's own, say): the
+    // walk goes through a copy.
+    const std::map<std::string, std::string> walked = list;
+    for (const auto& [name, id] : walked) {
         loadImage(
             id,
             [gathering](Image image, const std::string& imageName) {
