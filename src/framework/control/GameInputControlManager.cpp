@@ -106,7 +106,11 @@ void GameInputControlManager::onActionChanged(const std::string& action, double 
         return;
     }
     const BindingPtr binding = slotIt->second;
-    if (sanityCheck && !sanityCheck(action, value, slot)) {
+    // Held, as the check may replace itself; it may also drop the controller.
+    if (const SanityCheck check = sanityCheck; check && !check(action, value, slot)) {
+        return;
+    }
+    if (!holds(slot, binding)) {
         return;
     }
     const auto features = binding->featureNameLookup.find(action);
@@ -119,8 +123,7 @@ void GameInputControlManager::onActionChanged(const std::string& action, double 
     if (value != 0) {
         eaten = reportUse();
         // Listeners of a map switch may have dropped the controller meanwhile.
-        const auto current = _slots.find(slot);
-        if (current == _slots.end() || current->second != binding) {
+        if (!holds(slot, binding)) {
             return;
         }
     }
@@ -132,6 +135,11 @@ void GameInputControlManager::onActionChanged(const std::string& action, double 
             feature->setValue(value);
         }
     }
+}
+
+bool GameInputControlManager::holds(int slot, const BindingPtr& binding) {
+    const auto it = _slots.find(slot);
+    return it != _slots.end() && it->second == binding;
 }
 
 void GameInputControlManager::onDeviceAdded(const GameInputDevicePtr& device) {

@@ -79,6 +79,8 @@ private:
     /// device at index 0; true when the input is to be swallowed.
     static bool reportUse();
     static BindingPtr bindingOf(const AbstractController* controller);
+    /// Whether the slot still has that binding.
+    static bool holds(int slot, const BindingPtr& binding);
 
     static inline std::unique_ptr<platform::InputBinder> _binder;
     /// By slot number; a slot without a binding has no entry.

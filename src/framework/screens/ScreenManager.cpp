@@ -17,7 +17,8 @@ ScreenManager::~ScreenManager() {
     letGoOfTransition();
     // The screens of a swap under way outlive the manager when one of their
     // hooks destroys it.
-    for (AbstractScreen* screen : {_currentScreen.get(), _previousScreen.get()}) {
+    for (AbstractScreen* screen :
+         {_startingScreen.get(), _currentScreen.get(), _previousScreen.get()}) {
         if (screen != nullptr && screen->screenManager == this) {
             screen->screenManager = nullptr;
         }
@@ -117,10 +118,12 @@ void ScreenManager::startSwap(SwapRequest request) {
         request.screen->screenManager = this;
     }
     const std::shared_ptr<bool> alive = _alive;
+    _startingScreen = request.screen;
     onSwapStart.dispatch();
     if (!*alive) {
         return;
     }
+    _startingScreen = nullptr;
     if (request.transition) {
         // Held here too, so the hooks that `play` calls may clear the manager.
         const TransitionPtr transition = _currentTransition = std::move(request.transition);
@@ -129,6 +132,11 @@ void ScreenManager::startSwap(SwapRequest request) {
         return;
     }
     swapTo(std::move(request.screen), false, request.overlap, true, [this] { finishTransition(); });
+}
+
+bool ScreenManager::stillAlive(const std::weak_ptr<bool>& alive) {
+    const std::shared_ptr<bool> flag = alive.lock();
+    return flag && *flag;
 }
 
 bool ScreenManager::loadsOnSwap(const AbstractScreen& screen) {
@@ -189,8 +197,10 @@ void ScreenManager::swapTo(ScreenPtr screen, bool inTransition, bool overlap, bo
     const std::uint64_t load = _awaitedLoad = ++_loadSerial;
     current->onLoadCallback = [this, alive = std::weak_ptr<bool>(_alive), load] {
         // Only the first answer to the load awaited counts: a repeated one, or
-        // one from a screen that `clear` took off, answers into nothing.
-        if (!alive.expired() && load == _awaitedLoad) {
+        // one from a screen that `clear` took off, answers into nothing. So
+        // does one after the manager's end, even while this swap still holds
+        // the flag (a load that answers at once).
+        if (stillAlive(alive) && load == _awaitedLoad) {
             _awaitedLoad = 0;
             onScreenLoaded();
         }
@@ -246,7 +256,7 @@ void ScreenManager::finishTransition() {
     }
     // The next swap starts from a fresh turn, not inside the hooks that ended this one.
     platform::Time::post([this, alive = std::weak_ptr<bool>(_alive)] {
-        if (alive.expired() || _swapping || _waitingSwaps.empty()) {
+        if (!stillAlive(alive) || _swapping || _waitingSwaps.empty()) {
             return;
         }
         SwapRequest next = std::move(_waitingSwaps.front());

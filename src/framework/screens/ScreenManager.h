@@ -114,8 +114,12 @@ private:
     /// The hook of the previous screen, then of the current one.
     void callShownScreens(void (AbstractScreen::*hook)());
     static bool loadsOnSwap(const AbstractScreen& screen);
+    /// Whether the manager behind a flag taken earlier still exists.
+    static bool stillAlive(const std::weak_ptr<bool>& alive);
 
     std::vector<ScreenPtr> _stack;
+    /// The screen of a swap whose `onSwapStart` is being dispatched.
+    ScreenPtr _startingScreen;
     ScreenPtr _currentScreen;
     ScreenPtr _previousScreen;
     TransitionPtr _currentTransition;

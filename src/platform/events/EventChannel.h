@@ -13,7 +13,8 @@ namespace platform {
 /// of adding. A listener that calls `stopImmediatePropagation` ends the
 /// dispatch. Adding a key that is already listening adds nothing. Adding and
 /// removing during a dispatch is safe: a removed listener is not called, an
-/// added one first hears the next event.
+/// added one first hears the next event. A listener may destroy the channel:
+/// no listener runs after it.
 template <typename E> class EventChannel {
 public:
     using Callback = std::function<void(E&)>;

@@ -50,6 +50,13 @@ void InputBinder::onDeviceRemoved(const GameInputDevicePtr& device) {
     std::erase_if(_gamepads, [&device](const auto& given) { return given.first == device; });
 }
 
+bool InputBinder::isBound(const std::pair<int, std::string>& control,
+                          const std::string& action) const {
+    const auto it = _actions.find(control);
+    return it != _actions.end() &&
+           std::find(it->second.begin(), it->second.end(), action) != it->second.end();
+}
+
 std::optional<std::string> InputBinder::deviceType(int gamepadIndex) {
     const GameInputDevicePtr device = GameInput::deviceAt(gamepadIndex);
     if (!device || device->type.empty()) {
@@ -66,10 +73,18 @@ void InputBinder::onControlChanged(const GameInputDevice& device, const std::str
     if (gamepad == NO_GAMEPAD || it == _actions.end()) {
         return;
     }
-    // Listeners may bind more controls while we report.
+    // Listeners may bind and unbind while we report, or destroy the binder: an
+    // action bound meanwhile is first reported with the next change.
+    const std::weak_ptr<bool> alive = _alive;
+    const std::pair<int, std::string> bound{gamepad, control};
     const std::vector<std::string> actions = it->second;
     for (const std::string& action : actions) {
-        actionChanged.dispatch(action, value, gamepad);
+        if (alive.expired()) {
+            return;
+        }
+        if (isBound(bound, action)) {
+            actionChanged.dispatch(action, value, gamepad);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/signals/Signal.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,10 @@ namespace platform {
 ///
 /// A device plays as the gamepad of its own index unless `setGamepad` gives
 /// it another one, or none.
+///
+/// A listener may bind, unbind or destroy the binder while a change is
+/// reported: an action unbound meanwhile is not reported, and none after the
+/// binder is gone.
 class InputBinder {
 public:
     static constexpr int NO_GAMEPAD = -1;
@@ -46,6 +51,8 @@ public:
 private:
     void onControlChanged(const GameInputDevice& device, const std::string& control, double value);
     void onDeviceRemoved(const GameInputDevicePtr& device);
+    /// Whether the action is still bound to the control (gamepad index, control name).
+    bool isBound(const std::pair<int, std::string>& control, const std::string& action) const;
     std::vector<std::pair<GameInputDevicePtr, int>>::iterator
     findGamepad(const GameInputDevice& device);
 
@@ -53,6 +60,8 @@ private:
     /// Devices given a gamepad of our own choosing; held, so no later device
     /// can be taken for one of them.
     std::vector<std::pair<GameInputDevicePtr, int>> _gamepads;
+    /// Expires with the binder, for a report that a listener may end.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace platform

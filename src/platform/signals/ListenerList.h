@@ -14,8 +14,9 @@ namespace platform {
 ///
 /// Listeners are kept by priority, higher first, and in the order of adding
 /// within one priority. A key is listed at most once. Dispatchers walk a
-/// `snapshot` and skip listeners marked `removed`, so callbacks may add and
-/// remove listeners while they run.
+/// `snapshot` and skip listeners marked `removed`, as every listener is once
+/// its list is gone, so callbacks may add and remove listeners, or destroy the
+/// list's owner, while they run.
 template <typename Callback> class ListenerList {
 public:
     struct Listener {
@@ -26,6 +27,11 @@ public:
         bool removed = false;
     };
     using Snapshot = std::vector<std::shared_ptr<Listener>>;
+
+    ListenerList() = default;
+    ListenerList(const ListenerList&) = delete;
+    ListenerList& operator=(const ListenerList&) = delete;
+    ~ListenerList() { removeAll(); }
 
     /// Adds `callback` under `key`; false when the key is already listed.
     bool add(const ListenerKey& key, Callback callback, int priority = 0, bool once = false) {

@@ -13,7 +13,8 @@ namespace platform {
 /// Listeners run in the order they were added. Adding a listener whose key is
 /// already on the signal adds nothing. Adding and removing during a dispatch is
 /// safe: a listener removed mid-dispatch is not called, and one added
-/// mid-dispatch is first called by the next dispatch.
+/// mid-dispatch is first called by the next dispatch. A listener may destroy
+/// the signal: the dispatch then ends, calling no one after it.
 template <typename... Args> class Signal {
 public:
     using Callback = std::function<void(Args...)>;
@@ -51,7 +52,8 @@ public:
         if (_listeners.empty()) {
             return;
         }
-        // Listeners may add or remove others (or themselves) while we call them.
+        // Listeners may add or remove others (or themselves) while we call them,
+        // or destroy the signal, which marks every listener removed.
         for (const auto& listener : _listeners.snapshot()) {
             if (listener->removed) {
                 continue;

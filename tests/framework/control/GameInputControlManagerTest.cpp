@@ -155,6 +155,65 @@ TEST_F(GameInputTest, SanityCheckDropsChanges) {
     EXPECT_EQ(asked[0], std::make_tuple(std::string("stickX"), -0.95, 0));
 }
 
+TEST_F(GameInputTest, WhatAChangeCallsMayEndTheControllerTheManagerOrTheCheckItself) {
+    // One control drives two features. The sanity check, or a listener of the
+    // prompt-map switch a press makes, runs `during` for the first of them, on
+    // a press or on the release after one.
+    struct Case {
+        const char* name;
+        bool fromSwitch;
+        double value;
+        std::function<void(std::unique_ptr<TestController>&)> during;
+        double driven; // what both features hold after, while the controller lives
+    };
+    const Case cases[] = {
+        {"the check resets the manager", false, 1, [](auto&) { Pads::reset(); }, 0},
+        {"the check destroys the controller at a release", false, 0, [](auto& pad) { pad.reset(); },
+         0},
+        {"the check replaces itself", false, 1,
+         [](auto&) {
+             Pads::sanityCheck = [](const std::string&, double, int) {
+                 return true;
+             };
+         },
+         1},
+        {"the map switch resets the manager", true, 1, [](auto&) { Pads::reset(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameInput::attach(1, c.fromSwitch ? "linux/ps4" : "");
+        auto pad = std::make_unique<TestController>();
+        Pads::registerController(*pad);
+        Pads::addControl(pad->jump, "action_down");
+        Pads::addControl(pad->fire, "action_down");
+        if (c.value == 0) {
+            press(1);
+        }
+        std::vector<std::string> checked;
+        Pads::sanityCheck = [&, name = std::string("check")](const std::string&, double, int) {
+            if (!c.fromSwitch) {
+                c.during(pad);
+            }
+            checked.push_back(name);
+            return true;
+        };
+        ControlManager::onSwitchControlDisplayMap.add(platform::ListenerKey(&checked), [&] {
+            if (c.fromSwitch) {
+                c.during(pad);
+            }
+        });
+        press(1, "action_down", c.value);
+        EXPECT_EQ(checked.front(), "check");
+        if (pad) {
+            EXPECT_EQ(pad->jump.rawValue(), c.driven);
+            EXPECT_EQ(pad->fire.rawValue(), c.driven);
+        }
+        ControlManager::reset();
+        GameInput::reset();
+        SetUp();
+    }
+}
+
 TEST_F(GameInputTest, DevicesGoToTheLowestFreeSlot) {
     GameInput::attach(1, "");
     GameInput::attach(2, "");

@@ -17,11 +17,12 @@ using Log = std::vector<std::string>;
 class RecordingScreen : public framework::AbstractScreen {
 public:
     RecordingScreen(std::string name, Log& log, bool loads = true, bool holdLoad = false)
-        : name(std::move(name)), _log(log), _holdLoad(holdLoad) {
+        : name(std::move(name)), holdLoad(holdLoad), _log(log) {
         shouldLoad = loads;
     }
 
     const std::string name;
+    bool holdLoad;
     int updates = 0;
     int runningUpdates = 0;
     int resizes = 0;
@@ -37,7 +38,7 @@ public:
 
     void load() override {
         write("load");
-        if (_holdLoad) {
+        if (holdLoad) {
             _pendingLoad = [this] {
                 AbstractScreen::load();
             };
@@ -92,7 +93,6 @@ private:
     }
 
     Log& _log;
-    bool _holdLoad;
     std::function<void()> _pendingLoad;
 };
 

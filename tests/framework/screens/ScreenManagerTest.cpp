@@ -4,9 +4,11 @@
 #include "framework/screens/transitions/AbstractTransition.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -227,48 +229,115 @@ TEST_F(ScreenManagerTest, AHookMayClearTheManagerWhileTheTransitionCompletes) {
     EXPECT_EQ(manager.currentScreen(), nullptr);
 }
 
-TEST_F(ScreenManagerTest, AHookMayDestroyTheManagerDuringASwap) {
-    // No hook follows the one that destroys the manager.
-    for (const std::string hook :
-         {"A.exitFinish(B)", "A.unload", "B.addToDisplay", "B.enterStart(A)"}) {
+TEST_F(ScreenManagerTest, AnyHookOrSignalOfASwapMayDestroyTheManager) {
+    // A leaves and B comes in. Whichever hook or signal of the swap destroys
+    // the manager, nothing of the swap follows it: no hook, no signal, and no
+    // use of the manager (ASan). The swap is driven through each of its steps,
+    // with updates between them.
+    const std::string hooks[] = {
+        "swapStart",     "A.exitStart",         "A.transitionUpdate",
+        "A.update",      "A.removeFromDisplay", "A.exitFinish",
+        "A.unload",      "B.addToDisplay",      "B.load",
+        "B.enterStart",  "B.transitionUpdate",  "B.update",
+        "B.enterFinish", "swapFinish",
+    };
+    struct Swap {
+        std::string operation;
+        bool overlap, transitioned, held;
+    };
+    std::vector<Swap> swaps;
+    for (const std::string operation : {"push", "replace", "pop"}) {
         for (const bool overlap : {false, true}) {
             for (const bool transitioned : {false, true}) {
-                SCOPED_TRACE(hook + (overlap ? ", overlap" : "") +
-                             (transitioned ? ", transition" : ""));
-                auto local = std::make_unique<ScreenManager>();
-                auto a = screen("A");
-                auto b = screen("B");
-                local->pushScreen(a);
-                local->onSwapFinish.add(platform::ListenerKey(this),
-                                        [this] { log.push_back("swapFinish"); });
-                const auto destroyAt = [&](const std::string& entry) {
-                    if (entry == hook) {
-                        log.push_back("destroyed");
-                        local.reset();
-                    }
+                for (const bool held : {false, true}) {
+                    swaps.push_back({operation, overlap, transitioned, held});
+                }
+            }
+        }
+    }
+    for (const std::string& hook : hooks) {
+        for (const Swap& swap : swaps) {
+            SCOPED_TRACE(hook + ", " + swap.operation + (swap.overlap ? ", overlap" : "") +
+                         (swap.transitioned ? ", transition" : "") +
+                         (swap.held ? ", held load" : ", load at once"));
+            auto local = std::make_unique<ScreenManager>();
+            auto a = screen("A");
+            auto b = screen("B");
+            if (swap.operation == "pop") {
+                local->pushScreen(b);
+            }
+            local->pushScreen(a);
+            b->holdLoad = swap.held;
+            const auto destroyAt = [&](const std::string& entry) {
+                if (entry.substr(0, entry.find('(')) == hook) {
+                    log.push_back("destroyed");
+                    local.reset();
+                }
+            };
+            const auto signal = [&](platform::Signal<>& s, const std::string& name) {
+                s.add(platform::ListenerKey(this), [this, name, destroyAt] {
+                    log.push_back(name);
+                    destroyAt(name);
+                });
+            };
+            signal(local->onSwapStart, "swapStart");
+            signal(local->onSwapFinish, "swapFinish");
+            for (RecordingScreen* s : {a.get(), b.get()}) {
+                s->onEntry = destroyAt;
+                s->onUpdate = [this, s, destroyAt] {
+                    log.push_back(s->name + ".update");
+                    destroyAt(log.back());
                 };
-                a->onEntry = destroyAt;
-                b->onEntry = destroyAt;
-                take();
-                auto transition =
-                    transitioned ? std::make_shared<HandTransition>(log, overlap) : nullptr;
-                local->pushScreen(b, transition, true, overlap);
-                if (transition) {
-                    transition->midpoint();
-                    transition->complete();
+            }
+            const auto update = [&] {
+                if (local) {
+                    local->update();
                 }
-                ASSERT_EQ(local, nullptr);
-                const Log written = take();
-                ASSERT_FALSE(written.empty());
-                EXPECT_EQ(written.back(), "destroyed");
-                EXPECT_EQ(a->screenManager, nullptr);
-                EXPECT_EQ(b->screenManager, nullptr);
-                EXPECT_FALSE(b->isRunning);
-                if (transition) {
-                    EXPECT_EQ(transition->screenManager(), nullptr);
-                }
-                nextTurn();
-                EXPECT_EQ(take(), Log{});
+            };
+            take();
+
+            auto transition =
+                swap.transitioned ? std::make_shared<HandTransition>(log, swap.overlap) : nullptr;
+            if (swap.operation == "push") {
+                local->pushScreen(b, transition, true, swap.overlap);
+            } else if (swap.operation == "replace") {
+                local->replaceScreen(b, transition, true, swap.overlap);
+            } else {
+                local->popScreen(transition, true, swap.overlap);
+            }
+            update();
+            if (transition) {
+                transition->midpoint();
+                update();
+            }
+            if (b->loading()) {
+                b->finishLoad();
+            }
+            update();
+            if (transition) {
+                transition->complete();
+                update();
+            }
+            nextTurn();
+
+            // The old screen is updated during a swap only while a transition
+            // plays or the new one loads.
+            const bool applies =
+                (swap.transitioned || hook.find("transitionUpdate") == std::string::npos) &&
+                (swap.transitioned || swap.held || hook != "A.update");
+            const Log written = take();
+            ASSERT_EQ(local == nullptr, applies);
+            if (!applies) {
+                EXPECT_TRUE(b->isRunning);
+                continue;
+            }
+            EXPECT_EQ(written.back(), "destroyed");
+            EXPECT_EQ(a->screenManager, nullptr);
+            EXPECT_EQ(b->screenManager, nullptr);
+            EXPECT_EQ(b->isRunning, std::find(written.begin(), written.end(), "B.enterFinish(A)") !=
+                                        written.end());
+            if (transition) {
+                EXPECT_EQ(transition->screenManager(), nullptr);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/events/Event.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,4 +75,21 @@ TEST(EventChannel, ListenersChangedDuringDispatch) {
     Event again;
     channel.dispatch(again);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"first", "first", "added"}));
+}
+
+TEST(EventChannel, AListenerMayDestroyTheChannelsOwner) {
+    // The later listener belongs to the owner too, and must not run on it once it is gone.
+    struct Owner {
+        EventChannel<Event> channel;
+        std::vector<std::string> heard;
+    };
+    auto owner = std::make_unique<Owner>();
+    int keys[2];
+    owner->channel.add(
+        ListenerKey(&keys[0]), [&](Event&) { owner.reset(); }, 1);
+    Owner* const raw = owner.get();
+    owner->channel.add(ListenerKey(&keys[1]), [raw](Event&) { raw->heard.push_back("later"); });
+    Event event;
+    owner->channel.dispatch(event);
+    EXPECT_EQ(owner, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/gameinput/InputBinder.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -98,4 +100,38 @@ TEST_F(GameInputTest, ADeviceGivenAnotherGamepadReportsUnderItOrNotAtAll) {
     GameInput::attach(3, "");
     GameInput::setControl(3, "action_down", 1);
     EXPECT_EQ(actions, (std::vector<A>{{"duck", 1, 0}}));
+}
+
+TEST_F(GameInputTest, AListenerMayChangeOrDestroyTheBinderWhileAControlIsReported) {
+    // One control stands for two actions; the listener of the first changes the binder.
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<InputBinder>&)> change;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        {"destroyed", [](auto& binder) { binder.reset(); }, {"jump"}},
+        {"the gamepad unbound", [](auto& binder) { binder->unbindGamepad(0); }, {"jump"}},
+        {"another action bound",
+         [](auto& binder) { binder->bind("action_down", "dash", 0); },
+         {"jump", "fire"}},
+    };
+    GameInput::attach(1, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto local = std::make_unique<InputBinder>();
+        local->bind("action_down", "jump", 0);
+        local->bind("action_down", "fire", 0);
+        std::vector<std::string> reported;
+        local->actionChanged.add(ListenerKey(&reported),
+                                 [&](const std::string& action, double, int) {
+                                     reported.push_back(action);
+                                     if (reported.size() == 1) {
+                                         c.change(local);
+                                     }
+                                 });
+        GameInput::setControl(1, "action_down", 1);
+        EXPECT_EQ(reported, c.reported);
+        GameInput::setControl(1, "action_down", 0);
+    }
 }

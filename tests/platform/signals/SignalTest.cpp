@@ -1,5 +1,6 @@
 #include "platform/signals/Signal.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,47 @@ TEST(Signal, ChangesDuringDispatchAreSafe) {
     signal.dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(signal.numListeners(), 0u);
+}
+
+TEST(Signal, AListenerMayDestroyTheSignal) {
+    // Whoever destroys the signal, from however deep a dispatch, no listener
+    // runs after it and no one-shot listener is taken off the gone list.
+    struct Case {
+        const char* name;
+        bool destroyerOnce;
+        bool laterOnce;
+        bool nested;
+    };
+    const Case cases[] = {
+        {"plain listeners", false, false, false},
+        {"a one-shot listener follows", false, true, false},
+        {"the destroyer is one-shot", true, true, false},
+        {"from a nested dispatch", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto signal = std::make_unique<Signal<>>();
+        std::vector<std::string> calls;
+        int depth = 0;
+        int destroyer = 0, later = 0;
+        const auto destroy = [&] {
+            calls.push_back("destroy");
+            if (c.nested && depth++ == 0) {
+                signal->dispatch();
+                return;
+            }
+            signal.reset();
+        };
+        const auto record = [&] {
+            calls.push_back("later");
+        };
+        c.destroyerOnce ? signal->addOnce(ListenerKey(&destroyer), destroy)
+                        : signal->add(ListenerKey(&destroyer), destroy);
+        c.laterOnce ? signal->addOnce(ListenerKey(&later), record)
+                    : signal->add(ListenerKey(&later), record);
+        signal->dispatch();
+        EXPECT_EQ(signal, nullptr);
+        EXPECT_EQ(calls, (c.nested ? std::vector<std::string>{"destroy", "destroy"}
+                                   : std::vector<std::string>{"destroy"}));
+    }
 }

@@ -15,13 +15,14 @@ void AbstractTransition::play(ScreenPtr from, ScreenPtr to) {
 }
 
 void AbstractTransition::updateFrom() {
-    if (_fromScreen) {
+    // A swap that has ended, or whose manager is gone, calls no screen.
+    if (_fromScreen && _screenManager != nullptr) {
         _fromScreen->transitionUpdate();
     }
 }
 
 void AbstractTransition::updateTo() {
-    if (_toScreen) {
+    if (_toScreen && _screenManager != nullptr) {
         _toScreen->transitionUpdate();
     }
 }

@@ -15,7 +15,8 @@ class ScreenManager;
 ///
 /// A transition reaches only the manager that runs it, and only while its
 /// swap runs: the manager lets go of it when the swap ends, when it is
-/// cleared and when it is destroyed, and the calls above do nothing after.
+/// cleared and when it is destroyed, and `swap`, `onTransitionComplete`,
+/// `updateFrom` and `updateTo` do nothing after.
 class AbstractTransition : public std::enable_shared_from_this<AbstractTransition> {
 public:
     using ScreenPtr = std::shared_ptr<AbstractScreen>;
