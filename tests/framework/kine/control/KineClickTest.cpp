@@ -129,6 +129,28 @@ TEST_F(KineClickTest, PressAndReleaseWithinOneFrameMakeNoClick) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(KineClickTest, AReleaseIsJudgedWhereItHappened) {
+    addButton("a", 0, 0);
+    const struct {
+        const char* what;
+        bool slowPress;
+    } cases[] = {{"a quick tap, then a move away", false}, {"a slow press", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        moveTo(50, 25);
+        host.pressPixels(50, 25);
+        if (c.slowPress) {
+            host.turn();
+        }
+        host.releasePixels(50, 25);
+        host.movePixels(500, 500);
+        host.advance(100);
+        EXPECT_EQ(clicks, std::vector<std::string>{"a"});
+        EXPECT_EQ(frame("a"), 1) << "off once the pointer has gone";
+    }
+}
+
 TEST_F(KineClickTest, PressSlideAndReleaseCases) {
     addButton("a", 0, 0);
     addButton("b", 200, 0);
