@@ -185,3 +185,15 @@ TEST(FrameLoop, HeldMovesAreJoinedIntoTheLast) {
     recorded.loop.turn({});
     EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "up 10", "move 50"}));
 }
+
+TEST(FrameLoop, AResetForgetsThePressAndTheTapsHeld) {
+    RecordedLoop recorded;
+    recorded.loop.turn(Batch{down(10), up(10), down(20), up(20)});
+    EXPECT_TRUE(recorded.loop.isPointerHeld());
+    EXPECT_TRUE(recorded.loop.holdsInput());
+    recorded.loop.resetPointer();
+    EXPECT_FALSE(recorded.loop.isPointerHeld());
+    EXPECT_FALSE(recorded.loop.holdsInput());
+    recorded.loop.turn(Batch{up(30)});
+    EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "move 30"}));
+}
