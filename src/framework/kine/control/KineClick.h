@@ -26,8 +26,8 @@ class KinePlayer;
 ///
 /// The stage listeners (priority 1, before the input layer's 0) only record;
 /// everything else happens in `update`, which the owner calls once per screen
-/// update before the player draws. Callbacks may remove or add areas and may
-/// destroy or even delete the handler.
+/// update before the player draws. Callbacks may remove or add areas, update
+/// the handler again, destroy or even delete the handler, and delete its player.
 class KineClick {
 public:
     static constexpr std::int32_t STATE_OFF = 1;
