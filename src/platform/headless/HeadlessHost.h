@@ -70,6 +70,10 @@ public:
     /// Stage pixels of a point in design units.
     Point designToStage(Point design) const;
 
+    /// Whether input given to the host waits for a later turn, queued or held
+    /// by the loop's pacer.
+    bool hasPendingInput() const { return !_pending.empty() || _loop.holdsInput(); }
+
     /// One turn of the loop at the current time; returns false once the app quit.
     bool turn();
     void setWaitsForJobs(bool waits) { _waitsForJobs = waits; }

@@ -52,10 +52,12 @@ void FrameLoop::dispatch(const HostEvent& event) {
         _stage.dispatchPointer(channels.mouseMove, event.x, event.y);
         break;
     case Kind::PointerUp:
-        _pointerHeld = false;
         _pointerX = event.x;
         _pointerY = event.y;
-        _stage.dispatchPointer(channels.mouseUp, event.x, event.y);
+        // A release whose press was ended as lost only moves the pointer.
+        _stage.dispatchPointer(_pointerHeld ? channels.mouseUp : channels.mouseMove, event.x,
+                               event.y);
+        _pointerHeld = false;
         break;
     case Kind::FocusLost:
         releaseLostPress(_pointerX, _pointerY);
@@ -103,6 +105,11 @@ void FrameLoop::dispatch(const HostEvent& event) {
         GameInput::setControl(event.device, event.name, event.value);
         break;
     }
+}
+
+void FrameLoop::resetPointer() {
+    _pointerHeld = false;
+    _pacer.clear();
 }
 
 void FrameLoop::releaseLostPress(double x, double y) {

@@ -29,9 +29,11 @@ class Stage;
 /// never comes (the focus or the app goes away, the pointer moves with the
 /// button up, or a second press arrives), the loop sends a lost release first.
 ///
-/// A press and a release never reach the same frame: the host's events are
-/// paced by InputPacer, so a quick tap goes down in one turn and up in the
-/// next, and what was pumped after it waits its turn.
+/// A press and a release never reach the same frame, nor a release and a move
+/// after it: the host's pointer events are paced by InputPacer, so a quick tap
+/// goes down in one turn and up in the next, and the pointer events pumped
+/// after it wait their turn. Other events are never held. A release whose
+/// press was already ended as lost reaches the stage as a move.
 class FrameLoop {
 public:
     FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer);
@@ -43,6 +45,11 @@ public:
     bool quitRequested() const { return _quit; }
     /// Whether the stage has had a press that no release has ended yet.
     bool isPointerHeld() const { return _pointerHeld; }
+    /// Whether pointer events already pumped wait for a later turn.
+    bool holdsInput() const { return _pacer.isHolding(); }
+    /// Forgets the press held and the pointer events waiting, as an app
+    /// started again on a host that outlives it begins with neither.
+    void resetPointer();
 
     /// Dispatched each turn after the timeouts and before the frame event;
     /// the loop's own first listener steps the tweens (`tween::Tweener`).

@@ -60,8 +60,7 @@ void GameplayFixture::start() {
     host.stage().addChild(*_game);
     host.resize(1280, 720); // a restarted app hears its first size too
     host.turn();
-    // The screen follows the last start-up step after a short delay. The size
-    // may come a turn late, behind a quick tap the last run left pending.
+    // The screen follows the last start-up step after a short delay.
     const auto shownScreen = [this]() -> framework::AbstractScreen* {
         const framework::ScreenManager* manager = _game->screenManager();
         return manager != nullptr ? manager->currentScreen() : nullptr;
@@ -87,6 +86,7 @@ void GameplayFixture::stop() {
         _game.reset();
     }
     _sounds = nullptr;
+    host.loop().resetPointer(); // the next app hears no press or release of this one
     gametest::resetRunningStatics();
     game::PuzzlePicker::setGeneratorAttempts(2000);
 }

@@ -299,6 +299,7 @@ std::string MonkeyPlayer::interruptDrag(Point at) {
 
 std::string MonkeyPlayer::loseRelease(Point at) {
     // The button-up never arrives.
+    _buttonHeld = false;
     switch (pick(4)) {
     case 0:
         return holdThroughBackground();
@@ -367,6 +368,7 @@ std::string MonkeyPlayer::goToBackground() {
 }
 
 std::string MonkeyPlayer::holdThroughBackground() {
+    _buttonHeld = false;
     ++_reached.backgroundWhileHeld;
     _host->deactivate();
     wait(static_cast<std::int64_t>(uniform(0, 2000)));
@@ -383,6 +385,7 @@ std::string MonkeyPlayer::restart() {
     if (GameData::currentMode.value() != GameData::MODE_NONE && !GameData::currentPuzzle) {
         ++_reached.resumesBetweenDays;
     }
+    _buttonHeld = false;
     _quitRequested = false;
     _restart();
     return "restart";
@@ -399,6 +402,7 @@ std::string MonkeyPlayer::waitAWhile() {
 
 void MonkeyPlayer::press(Point at) {
     _host->press(at.x, at.y);
+    _buttonHeld = true;
 }
 
 void MonkeyPlayer::move(Point at) {
@@ -407,6 +411,7 @@ void MonkeyPlayer::move(Point at) {
 
 void MonkeyPlayer::release(Point at) {
     _host->release(at.x, at.y);
+    _buttonHeld = false;
 }
 
 void MonkeyPlayer::wait(std::int64_t ms) {

@@ -72,6 +72,9 @@ public:
     /// The game asked to quit: the next step starts it again.
     void quitRequested() { _quitRequested = true; }
 
+    /// Whether the player's own button is down: pressed and neither let go
+    /// nor lost to the device since.
+    bool buttonHeld() const { return _buttonHeld; }
     /// Game time played, in ms.
     std::int64_t now() const { return _now; }
     const Reached& reached() const { return _reached; }
@@ -126,6 +129,7 @@ private:
     Screen _screen;
     Restart _restart;
     Frame _onFrame;
+    bool _buttonHeld = false;
     bool _quitRequested = false;
     bool _keen = false;
     bool _besideJobs;

@@ -115,9 +115,11 @@ protected:
         player.emplace(
             seed, host, [this]() -> game::GameplayScreen& { return screen(); }, restart,
             [&] {
+                // A release counts once it has reached the stage: a quick tap's
+                // waits a turn in the loop.
                 if (finding.empty()) {
-                    finding =
-                        invariants.checkFrame(screen(), host.loop().isPointerHeld(), player->now());
+                    finding = invariants.checkFrame(
+                        screen(), player->buttonHeld() || host.hasPendingInput(), player->now());
                 }
             },
             besideJobs);

@@ -25,12 +25,11 @@ public:
     std::string checkStoredRun();
 
     /// After every frame, at game time `nowMs`; `buttonHeld` whether the
-    /// stage holds a press (a quick tap's release reaches it a turn after
-    /// the player let go). A move counts only on the game page of a
-    /// running day, a drag lasts only while its button is held on the game
-    /// page with the controller enabled, the run's arrangement is the band's
-    /// on the game page, an overlay flag means an overlay shows, and
-    /// something answers within MAX_SILENT_MS.
+    /// player's button is down or a release of it may not have reached the
+    /// stage yet (a quick tap's reaches it a turn after the player let go). A move counts only on
+    /// the game page of a running day, a drag lasts only while its button is held on the game page
+    /// with the controller enabled, the run's arrangement is the band's on the game page, an
+    /// overlay flag means an overlay shows, and something answers within MAX_SILENT_MS.
     std::string checkFrame(const game::GameplayScreen& screen, bool buttonHeld, std::int64_t nowMs);
 
     /// Trace lines, taken out of `lines`: none may report that the game found

@@ -46,6 +46,9 @@ public:
         events.mouseUp.add(ListenerKey(this, 3), record("up"));
         events.keyDown.add(ListenerKey(this, 4),
                            [this](KeyEvent& e) { note("key " + std::to_string(e.keyCode)); });
+        events.resize.add(ListenerKey(this, 6), [this](Event&) {
+            note("resize " + std::to_string(_stage.stageWidth()));
+        });
         events.enterFrame.add(ListenerKey(this, 5), [this](Event&) {
             frames.push_back(_sinceFrame);
             _sinceFrame.clear();
@@ -95,9 +98,24 @@ TEST(FrameLoop, APressAndItsReleaseNeverReachTheSameFrame) {
         {"a release, then a quick tap",
          {{down(10)}, {up(10), down(30), up(30)}},
          {"down 10", "up 10", "down 30", "up 30"}},
-        {"what follows a held release waits behind it, in order",
+        {"what is no pointer event passes a held release, in its own turn",
          {{down(10), up(10), key(65)}, {key(66)}},
-         {"down 10", "up 10 key 65 key 66", ""}},
+         {"down 10 key 65", "up 10 key 66", ""}},
+        {"a release and a move away",
+         {{down(10), up(10), move(50)}},
+         {"down 10", "up 10", "move 50"}},
+        {"a slow release and a move away",
+         {{down(10)}, {up(10), move(50), move(60)}},
+         {"down 10", "up 10", "move 60"}},
+        {"a release after the focus ended its press",
+         {{down(10)}, {HostEvent::of(Kind::FocusLost)}, {up(20)}},
+         {"down 10", "lost up 10", "move 20"}},
+        {"a release after the app went away with its press",
+         {{down(10)}, {HostEvent::of(Kind::Deactivate), up(20), HostEvent::of(Kind::Activate)}},
+         {"down 10", "lost up 10 move 20"}},
+        {"a tap the focus loss overtakes",
+         {{down(10), up(20), HostEvent::of(Kind::FocusLost)}},
+         {"down 10 lost up 10", "move 20"}},
         {"a slow press and release", {{down(10)}, {up(10)}}, {"down 10", "up 10", ""}},
         {"a press whose release is lost",
          {{down(10), HostEvent::hover(30, 0)}},
@@ -120,10 +138,62 @@ TEST(FrameLoop, APressAndItsReleaseNeverReachTheSameFrame) {
     }
 }
 
-TEST(FrameLoop, AQuitBehindAHeldReleaseEndsTheNextTurn) {
+TEST(FrameLoop, NothingButThePointerWaitsBehindABurstOfTaps) {
+    struct Case {
+        const char* what;
+        HostEvent event;
+        /// What the first frame follows once the event is through.
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"a key", key(65), "key 65"},
+        {"a resize", HostEvent::resize(50, 60), "resize 50"},
+        {"a quit", HostEvent::of(Kind::Quit), ""},
+    };
+    constexpr int taps = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedLoop recorded;
+        Batch burst;
+        for (int i = 0; i < taps; ++i) {
+            burst.push_back(down(10));
+            burst.push_back(up(10));
+        }
+        burst.push_back(c.event);
+        const bool running = recorded.loop.turn(burst);
+        EXPECT_EQ(running, c.event.kind != Kind::Quit);
+        if (!running) {
+            continue;
+        }
+        EXPECT_NE(recorded.frames.at(0).find(c.seen), std::string::npos) << recorded.frames[0];
+        int turns = 1;
+        for (; recorded.loop.holdsInput(); ++turns) {
+            ASSERT_LT(turns, 20) << "the taps held are not bounded";
+            recorded.loop.turn({});
+        }
+        EXPECT_EQ(countOf(recorded.frames, "down"), taps) << "every tap reaches the stage";
+        EXPECT_EQ(countOf(recorded.frames, "up"), taps);
+        EXPECT_EQ(recorded.frames.back(), "up 10") << "the last taps keep frames of their own";
+        EXPECT_EQ(recorded.frames.end()[-2], "down 10");
+    }
+}
+
+TEST(FrameLoop, HeldMovesAreJoinedIntoTheLast) {
     RecordedLoop recorded;
-    const Batch batch{down(10), up(10), HostEvent::of(Kind::Quit)};
-    EXPECT_TRUE(recorded.loop.turn(batch));
-    EXPECT_FALSE(recorded.loop.turn({}));
-    EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "up 10"}));
+    recorded.loop.turn(Batch{down(10), up(10), move(20), move(30), move(40)});
+    recorded.loop.turn(Batch{move(50)});
+    recorded.loop.turn({});
+    EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "up 10", "move 50"}));
+}
+
+TEST(FrameLoop, AResetForgetsThePressAndTheTapsHeld) {
+    RecordedLoop recorded;
+    recorded.loop.turn(Batch{down(10), up(10), down(20), up(20)});
+    EXPECT_TRUE(recorded.loop.isPointerHeld());
+    EXPECT_TRUE(recorded.loop.holdsInput());
+    recorded.loop.resetPointer();
+    EXPECT_FALSE(recorded.loop.isPointerHeld());
+    EXPECT_FALSE(recorded.loop.holdsInput());
+    recorded.loop.turn(Batch{up(30)});
+    EXPECT_EQ(recorded.frames, (std::vector<std::string>{"down 10", "move 30"}));
 }

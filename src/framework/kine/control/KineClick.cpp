@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace framework::kine {
 
@@ -28,7 +29,7 @@ void KineClick::resetStatics() {
 }
 
 KineClick::KineClick(KinePlayer& player, platform::classic::Stage& stage)
-    : _player(&player), _stage(&stage) {
+    : _player(&player), _playerAlive(player.aliveFlag()), _stage(&stage) {
     auto& events = stage.events;
     events.mouseDown.add(
         platform::ListenerKey(this, PRESS), [this](platform::PointerEvent& e) { onPress(e); },
@@ -59,6 +60,7 @@ void KineClick::destroy() {
     _over = nullptr;
     _pressed = nullptr;
     _player = nullptr;
+    _playerAlive = nullptr;
     _stage = nullptr;
     *_alive = false;
 }
@@ -66,10 +68,11 @@ void KineClick::destroy() {
 void KineClick::onPress(platform::PointerEvent& event) {
     _buttonDown = true;
     _justChanged = true;
-    if (!absorbsMouseEvent || _player == nullptr) {
+    KinePlayer* const player = livePlayer();
+    if (!absorbsMouseEvent || player == nullptr) {
         return;
     }
-    _mouse = pointerInPlayer(*_player, {event.stageX, event.stageY});
+    _mouse = pointerInPlayer(*player, {event.stageX, event.stageY});
     for (const AreaPtr& area : _list) {
         if (area->enabled && hitTest(*area, _mouse)) {
             event.stopImmediatePropagation();
@@ -118,8 +121,8 @@ bool KineClick::hitTest(KineArea& area, platform::Point local) const {
 }
 
 void KineClick::show(const KineArea& area, std::int32_t frame) {
-    if (_player != nullptr && area.pathID >= 0) {
-        _player->gotoAndStopByID(frame, area.pathID);
+    if (KinePlayer* const player = livePlayer(); player != nullptr && area.pathID >= 0) {
+        player->gotoAndStopByID(frame, area.pathID);
     }
 }
 
@@ -133,17 +136,22 @@ bool KineClick::holds(const AreaPtr& area) const {
     return it != _lookup.end() && it->second == area;
 }
 
-bool KineClick::call(const KineArea::Callback& callback, const std::string& path) {
+KinePlayer* KineClick::livePlayer() const {
+    return _playerAlive && *_playerAlive ? _player : nullptr;
+}
+
+bool KineClick::callFor(const KineArea::Callback& callback, AreaPtr area) {
     // Emptied through `areas()`: the click answers nothing.
     if (!callback) {
         return true;
     }
-    // The callback may drop its area, this handler's areas or the handler itself,
-    // so nothing it could free is used while it runs, nor after it unless alive.
+    // The callback may drop its area, this handler's areas, the handler itself
+    // or its player, so nothing it could free is used while it runs, nor after
+    // it unless still there.
     const KineArea::Callback keep = callback;
-    const std::string pathCopy = path;
+    const std::string path = area->path;
     const std::shared_ptr<bool> alive = _alive;
-    keep(pathCopy);
+    keep(path);
     if (!*alive) {
         return false;
     }
@@ -153,7 +161,7 @@ bool KineClick::call(const KineArea::Callback& callback, const std::string& path
     if (!holds(_pressed)) {
         _pressed = nullptr;
     }
-    return true;
+    return livePlayer() != nullptr && holds(area);
 }
 
 void KineClick::addArea(const std::string& path, KineArea::Callback onClick, double x, double y,
@@ -163,7 +171,8 @@ void KineClick::addArea(const std::string& path, KineArea::Callback onClick, dou
         // Caught here rather than at the first click, deep in the frame loop.
         throw std::invalid_argument("[KineClick.addArea] No click callback for \"" + path + "\"");
     }
-    if (_player == nullptr) {
+    KinePlayer* const player = livePlayer();
+    if (player == nullptr) {
         return;
     }
     AreaPtr area;
@@ -179,7 +188,7 @@ void KineClick::addArea(const std::string& path, KineArea::Callback onClick, dou
     area->h = h * scale;
     area->r = r * DEGREES_TO_RADIANS;
     area->path = path;
-    area->pathID = _player->getPathID(path);
+    area->pathID = player->getPathID(path);
     area->onClick = std::move(onClick);
     area->selectionID = selectionID;
     area->onDrag = std::move(onDrag);
@@ -264,27 +273,30 @@ void KineClick::cancel() {
 }
 
 void KineClick::update() {
-    if (!enabled || !MouseControlManager::mouseActive() || !soloEnabled || _player == nullptr) {
+    KinePlayer* const player = livePlayer();
+    if (!enabled || !MouseControlManager::mouseActive() || !soloEnabled || player == nullptr) {
         return;
     }
+    // Taken at the start, so that a callback that updates this handler again
+    // finds this press or release answered already.
+    const bool justChanged = std::exchange(_justChanged, false);
+    const bool moved = std::exchange(_moved, false);
     const std::shared_ptr<bool> alive = _alive;
-    const platform::Point local = pointerInPlayer(*_player, {_stage->mouseX(), _stage->mouseY()});
+    const platform::Point local = pointerInPlayer(*player, {_stage->mouseX(), _stage->mouseY()});
     _mouse = {wrapped(local.x, wrapX) + offsetX, wrapped(local.y, wrapY) + offsetY};
 
     walkAreas();
     if (_over) {
-        answerButton();
+        answerButton(justChanged, moved);
         if (!*alive) {
             return;
         }
-    } else if (!_buttonDown && _justChanged) {
+    } else if (!_buttonDown && justChanged) {
         _pressed = nullptr;
     }
     if (_over) {
         mouseCursor = "button";
     }
-    _justChanged = false;
-    _moved = false;
 }
 
 void KineClick::walkAreas() {
@@ -315,54 +327,57 @@ void KineClick::walkAreas() {
     }
 }
 
-void KineClick::answerButton() {
+bool KineClick::drag(const AreaPtr& area) {
+    if (!callFor(area->onDrag, area)) {
+        return false;
+    }
+    area->state = STATE_DOWN;
+    show(*area, area->downFrame);
+    return true;
+}
+
+void KineClick::answerButton(bool justChanged, bool moved) {
+    // The over area is held here: a callback may change or drop `_over`.
+    const AreaPtr over = _over;
     if (_buttonDown) {
-        if (_justChanged) {
-            _pressed = _over;
-            if (_over->onDrag) {
-                if (!call(_over->onDrag, _over->path) || !_over) {
-                    return;
-                }
-                _over->state = STATE_DOWN;
-                show(*_over, _over->downFrame);
-            }
-        }
-        if (_over->state == STATE_OFF || _over->state == STATE_OVER) {
-            _over->state = STATE_DOWN;
-            show(*_over, _over->downFrame);
-        }
-        if (_over->onDrag && _moved) {
-            if (!call(_over->onDrag, _over->path) || !_over) {
+        if (justChanged) {
+            _pressed = over;
+            if (over->onDrag && !drag(over)) {
                 return;
             }
-            _over->state = STATE_DOWN;
-            show(*_over, _over->downFrame);
+        }
+        if (over->state == STATE_OFF || over->state == STATE_OVER) {
+            over->state = STATE_DOWN;
+            show(*over, over->downFrame);
+        }
+        if (over->onDrag && moved) {
+            drag(over);
         }
         return;
     }
 
     if (onlyOverOne) {
         for (const AreaPtr& area : _list) {
-            if (area != _over) {
+            if (area != over) {
                 turnOff(*area);
             }
         }
     }
-    if (_over->state == STATE_DOWN) {
-        if (_justChanged && _over == _pressed && !call(_over->onClick, _over->path)) {
+    const bool clicked = justChanged && over == _pressed;
+    // Forgotten before the click, which may update this handler again.
+    _pressed = nullptr;
+    if (over->state == STATE_DOWN) {
+        if (clicked && !callFor(over->onClick, over)) {
             return;
         }
-        if (_over) {
-            _over->state = touchMode ? STATE_OFF : STATE_OVER;
-            show(*_over, touchMode ? _over->offFrame : _over->overFrame);
-        }
-    } else if (!touchMode && _over->state == STATE_OFF) {
-        _over->state = STATE_OVER;
-        show(*_over, _over->overFrame);
-    } else if (touchMode && _over->state == STATE_OVER) {
-        turnOff(*_over);
+        over->state = touchMode ? STATE_OFF : STATE_OVER;
+        show(*over, touchMode ? over->offFrame : over->overFrame);
+    } else if (!touchMode && over->state == STATE_OFF) {
+        over->state = STATE_OVER;
+        show(*over, over->overFrame);
+    } else if (touchMode && over->state == STATE_OVER) {
+        turnOff(*over);
     }
-    _pressed = nullptr;
 }
 
 } // namespace framework::kine

@@ -26,8 +26,8 @@ class KinePlayer;
 ///
 /// The stage listeners (priority 1, before the input layer's 0) only record;
 /// everything else happens in `update`, which the owner calls once per screen
-/// update before the player draws. Callbacks may remove or add areas and may
-/// destroy or even delete the handler.
+/// update before the player draws. Callbacks may remove or add areas, update
+/// the handler again, destroy or even delete the handler, and delete its player.
 class KineClick {
 public:
     static constexpr std::int32_t STATE_OFF = 1;
@@ -106,13 +106,20 @@ private:
     void show(const KineArea& area, std::int32_t frame);
     void turnOff(KineArea& area);
     bool holds(const AreaPtr& area) const;
-    /// Calls `callback` and tells whether this handler is still alive and in use afterwards.
-    bool call(const KineArea::Callback& callback, const std::string& path);
+    /// The player, or null once destroyed or deleted.
+    KinePlayer* livePlayer() const;
+    /// Calls `callback` with the path of `area`; whether this handler, its
+    /// player and the area are all still there and in use afterwards.
+    bool callFor(const KineArea::Callback& callback, AreaPtr area);
     void walkAreas();
-    void answerButton();
+    /// Steps 4 and 5 of an update for the over area, with the pointer flags the update took.
+    void answerButton(bool justChanged, bool moved);
+    /// The over area's drag callback, then its down frame; whether the update may go on with it.
+    bool drag(const AreaPtr& area);
     static double wrapped(double value, double period);
 
     KinePlayer* _player;
+    std::shared_ptr<const bool> _playerAlive;
     platform::classic::Stage* _stage;
     std::vector<AreaPtr> _list;
     std::unordered_map<std::string, AreaPtr> _lookup;

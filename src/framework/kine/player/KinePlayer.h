@@ -92,6 +92,9 @@ public:
     /// Returns every state to its pool and lets go of the clip; harmless twice.
     void destroy();
     bool isDestroyed() const { return _destroyed; }
+    /// Turns false when the player is deleted: one who keeps the player and
+    /// calls out holds it to tell whether the player outlived the call.
+    std::shared_ptr<const bool> aliveFlag() const { return _alive; }
     bool isDisplayListDirty() const { return _isDisplayListDirty; }
 
     /// The id of exactly `path` in the clip's path library, or -1.

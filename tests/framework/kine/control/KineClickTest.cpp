@@ -25,16 +25,7 @@ namespace {
 class KineClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto button = std::make_shared<KineSymbol>(3);
-        for (int f = 1; f <= 3; ++f) {
-            button->image(f, "face", 0);
-        }
-        KineSymbol root(1);
-        root.timeline(1, "a", button).timeline(1, "b", button).timeline(1, "c", button);
-        player =
-            std::make_unique<KinePlayer>(std::make_shared<KineClip>(KineClipBuilder::build(root)));
-        host.gpuStage().addChild(player->graphic());
-        click = std::make_unique<KineClick>(*player, host.stage());
+        makePlayerAndHandler();
         ControlManager::init(&host.stage(), true, true, false);
         MouseControlManager::mouseEnabled = true;
         host.stage().events.enterFrame.add(platform::ListenerKey(this), [this](platform::Event&) {
@@ -46,6 +37,21 @@ protected:
     void TearDown() override {
         ControlManager::reset();
         KineClick::resetStatics();
+    }
+
+    /// A new player and handler in place of those there are.
+    void makePlayerAndHandler() {
+        click.reset();
+        auto button = std::make_shared<KineSymbol>(3);
+        for (int f = 1; f <= 3; ++f) {
+            button->image(f, "face", 0);
+        }
+        KineSymbol root(1);
+        root.timeline(1, "a", button).timeline(1, "b", button).timeline(1, "c", button);
+        player =
+            std::make_unique<KinePlayer>(std::make_shared<KineClip>(KineClipBuilder::build(root)));
+        host.gpuStage().addChild(player->graphic());
+        click = std::make_unique<KineClick>(*player, host.stage());
     }
 
     void addButton(const std::string& path, double x, double y, double w = 100, double h = 50,
@@ -121,6 +127,28 @@ TEST_F(KineClickTest, PressAndReleaseWithinOneFrameMakeNoClick) {
     host.releasePixels(50, 25);
     host.turn();
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KineClickTest, AReleaseIsJudgedWhereItHappened) {
+    addButton("a", 0, 0);
+    const struct {
+        const char* what;
+        bool slowPress;
+    } cases[] = {{"a quick tap, then a move away", false}, {"a slow press", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        moveTo(50, 25);
+        host.pressPixels(50, 25);
+        if (c.slowPress) {
+            host.turn();
+        }
+        host.releasePixels(50, 25);
+        host.movePixels(500, 500);
+        host.advance(100);
+        EXPECT_EQ(clicks, std::vector<std::string>{"a"});
+        EXPECT_EQ(frame("a"), 1) << "off once the pointer has gone";
+    }
 }
 
 TEST_F(KineClickTest, PressSlideAndReleaseCases) {
@@ -338,4 +366,88 @@ TEST_F(KineClickTest, PointerGoesThroughTheGraphicsTransform) {
     moveTo(640 + 2 * 90, 360 + 2 * 40);
     EXPECT_EQ(frame("a"), 2);
     EXPECT_DOUBLE_EQ(click->mouse().x, 90);
+}
+
+namespace {
+
+/// Which callback of an area runs the deed under test, and when.
+enum class Callback { Click, DragOnPress, DragOnMove };
+
+struct CallbackCase {
+    const char* what;
+    Callback callback;
+};
+
+constexpr CallbackCase callbackCases[] = {
+    {"a click", Callback::Click},
+    {"a drag at the press", Callback::DragOnPress},
+    {"a drag on a move", Callback::DragOnMove},
+};
+
+} // namespace
+
+TEST_F(KineClickTest, ACallbackMayDeleteThePlayer) {
+    for (const CallbackCase& c : callbackCases) {
+        SCOPED_TRACE(c.what);
+        makePlayerAndHandler();
+        int drags = 0;
+        const auto deletePlayer = [this] {
+            player.reset();
+        };
+        click->addArea(
+            "a", [&](const std::string&) { deletePlayer(); }, 0, 0, 100, 50, 0, 1, 0,
+            [&](const std::string&) {
+                if (++drags == (c.callback == Callback::DragOnPress ? 1 : 2)) {
+                    deletePlayer();
+                }
+            });
+        moveTo(50, 25);
+        press();
+        moveTo(60, 25);
+        release();
+        EXPECT_EQ(player, nullptr);
+        moveTo(70, 25);
+        press();
+        release();
+    }
+}
+
+TEST_F(KineClickTest, ACallbackThatUpdatesItsOwnHandlerAnswersOnce) {
+    for (const CallbackCase& c : callbackCases) {
+        SCOPED_TRACE(c.what);
+        makePlayerAndHandler();
+        int drags = 0;
+        int depth = 0;
+        // Bounded, so that a handler that answers again and again fails rather than overflows.
+        const auto updateAgain = [&] {
+            if (++depth < 10) {
+                click->update();
+            }
+            --depth;
+        };
+        click->addArea(
+            "a",
+            [&](const std::string& path) {
+                clicks.push_back(path);
+                updateAgain();
+            },
+            0, 0, 100, 50, 0, 1, 0,
+            [&](const std::string&) {
+                ++drags;
+                if (c.callback != Callback::Click &&
+                    drags == (c.callback == Callback::DragOnPress ? 1 : 2)) {
+                    updateAgain();
+                }
+            });
+        moveTo(50, 25);
+        press();
+        EXPECT_EQ(drags, 1) << "the press";
+        moveTo(60, 25);
+        EXPECT_EQ(drags, 2) << "the move";
+        release();
+        EXPECT_EQ(drags, 2);
+        EXPECT_EQ(clicks, std::vector<std::string>{"a"});
+        EXPECT_EQ(frame("a"), 2) << "over once the click is done";
+        clicks.clear();
+    }
 }
