@@ -118,13 +118,14 @@ std::int32_t ArrayUtils::tryEveryMove(const std::vector<std::int32_t>& current,
     if (depth > greatestDepth || current.size() != target.size()) {
         return NOT_WITHIN_REACH;
     }
+    // Checked whoever holds the memo: keys that collide would give a wrong answer.
+    if (!hasOrderKey(current) || !hasOrderKey(target)) {
+        throw std::invalid_argument("[ArrayUtils.tryEveryMove] The search compares order keys, "
+                                    "which stand only for up to nine single digits");
+    }
     const std::int32_t targetKey = getNumberFromIntArray(target);
     MoveMemo ownMemo;
     if (memo == nullptr) {
-        if (!hasOrderKey(current) || !hasOrderKey(target)) {
-            throw std::invalid_argument("[ArrayUtils.tryEveryMove] The search compares order keys, "
-                                        "which stand only for up to nine single digits");
-        }
         ownMemo.keys.push_back(getNumberFromIntArray(current));
         ownMemo.moves.push_back(0);
         memo = &ownMemo;

@@ -158,7 +158,8 @@ public:
                                               const std::vector<std::int32_t>& target);
     /// One step of that search: the fewest moves from `current`, counting this
     /// step as `depth`, or NOT_WITHIN_REACH beyond `greatestDepth` or when
-    /// the lengths differ.
+    /// the lengths differ. Lists that are not both at most nine single digits
+    /// throw std::invalid_argument, with or without a memo of the caller's.
     static std::int32_t tryEveryMove(const std::vector<std::int32_t>& current,
                                      const std::vector<std::int32_t>& target, std::int32_t depth,
                                      std::int32_t greatestDepth, MoveMemo* memo = nullptr);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,22 @@ TEST_F(PuzzlePickJobTest, APickComesBackOnTheGameThreadAsTheRunsOwnAndRepeatsWit
     }
     EXPECT_EQ(picks[0], picks[1]);
     EXPECT_EQ(traces[0], "Pick next puzzle");
+}
+
+TEST_F(PuzzlePickJobTest, EachPickOfOneLevelDrawsAfresh) {
+    // Every day of one level: the worker's stream takes a new seed from the
+    // shared one each time, so the days do not replay one puzzle and order.
+    platform::Random::shared().seed(5);
+    std::set<std::vector<std::uint8_t>> picks;
+    for (int day = 0; day < 4; ++day) {
+        PuzzlePicker::resetLevel();
+        GameData::clearPuzzle();
+        GameData::currentScore.setValue(7);
+        ASSERT_EQ(pickAndWait(), 1);
+        EXPECT_EQ(PuzzlePicker::animalsNum(), 4);
+        picks.insert(pickedBytes());
+    }
+    EXPECT_EQ(picks.size(), 4u);
 }
 
 TEST_F(PuzzlePickJobTest, APickStartedForAnotherLevelIsDroppedForANewOne) {

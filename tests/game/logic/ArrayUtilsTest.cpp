@@ -116,13 +116,17 @@ TEST(ArrayUtilsTest, MovesBetweenListsTheOrderKeyCannotTellApartAreRefused) {
     std::swap(swapped[0], swapped[9]);
     EXPECT_EQ(ArrayUtils::countMovesToSameOrder(ten, ten), 0);
     const std::pair<Ints, Ints> refused[] = {
-        {swapped, ten},    // ten entries: every key is 0
-        {{10, 0}, {0, 1}}, // both keys are 10
+        {swapped, ten},          // ten entries: every key is 0
+        {{10, 0}, {0, 1}},       // both keys are 10
+        {{1, 0, 0}, {10, 0, 0}}, // one move gives {0, 1, 0}, whose key is the target's
         {{-1, 0, 1}, {0, 1, -1}},
     };
     for (const auto& [from, to] : refused) {
         EXPECT_THROW(ArrayUtils::countMovesToSameOrder(from, to), std::invalid_argument);
         EXPECT_THROW(ArrayUtils::tryEveryMove(from, to, 1, 9), std::invalid_argument);
+        // A caller's own memo is no reason to trust the keys.
+        ArrayUtils::MoveMemo memo;
+        EXPECT_THROW(ArrayUtils::tryEveryMove(from, to, 1, 9, &memo), std::invalid_argument);
     }
 }
 

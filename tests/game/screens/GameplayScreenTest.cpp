@@ -1,6 +1,16 @@
+#include "framework/save/SaveManager.h"
 #include "game/audio/QVMusic.h"
 #include "game/audio/QVSfx.h"
+#include "game/logic/ArrayUtils.h"
 #include "game/screens/GameplayFixture.h"
+#include "platform/store/LocalStore.h"
+
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using game::GameData;
 using game::GameplayScreen;
@@ -9,6 +19,32 @@ using screentest::GameplayFixture;
 namespace {
 
 class GameplayScreenTest : public GameplayFixture {};
+
+/// The marchers by slot after the one in slot `from` is put down at slot `to`.
+std::vector<std::int32_t> afterDrag(std::vector<std::int32_t> order, int from, int to) {
+    const std::int32_t id = order[static_cast<std::size_t>(from)];
+    order.erase(order.begin() + from);
+    order.insert(order.begin() + to, id);
+    return order;
+}
+
+/// A drag that leaves the marchers as many moves from solved as before.
+std::optional<std::pair<int, int>> sidewaysDrag(const std::vector<std::int32_t>& order) {
+    std::vector<std::int32_t> solved(order.size());
+    std::iota(solved.begin(), solved.end(), 0);
+    const auto movesLeft = [&solved](const std::vector<std::int32_t>& o) {
+        return game::logic::ArrayUtils::countMovesToSameOrder(o, solved);
+    };
+    const int slots = static_cast<int>(order.size());
+    for (int from = 0; from < slots; ++from) {
+        for (int to = 0; to < slots; ++to) {
+            if (to != from && movesLeft(afterDrag(order, from, to)) == movesLeft(order)) {
+                return std::pair{from, to};
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -180,14 +216,17 @@ TEST_F(GameplayScreenTest, OnlyADaySolvedInTheFewestMovesLeavesAWhistle) {
     struct Case {
         const char* what;
         std::int32_t held;
-        bool detour; // two moves that undo each other before solving
+        // Moves beyond the fewest before solving: one that leaves the band as
+        // far from solved, or two that undo each other.
+        std::int32_t extra;
         std::int32_t whistles;
     };
     const Case cases[] = {
-        {"the fewest moves", 0, false, 1},
-        {"the fewest moves with a whistle held", 1, false, 1},
-        {"two moves more", 0, true, 0},
-        {"two moves more with a whistle held", 1, true, 0},
+        {"the fewest moves", 0, 0, 1},
+        {"the fewest moves with a whistle held", 1, 0, 1},
+        {"one move more", 0, 1, 0},
+        {"two moves more", 0, 2, 0},
+        {"two moves more with a whistle held", 1, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,12 +236,16 @@ TEST_F(GameplayScreenTest, OnlyADaySolvedInTheFewestMovesLeavesAWhistle) {
         ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
         wait(2000); // the band has walked on
         viewAllClues();
-        if (c.detour) {
+        if (c.extra == 1) {
+            const auto sideways = sidewaysDrag(*drag().order());
+            ASSERT_TRUE(sideways);
+            dragSlot(sideways->first, sideways->second);
+        } else if (c.extra == 2) {
             dragSlot(0, 1);
             dragSlot(1, 0);
         }
         solve();
-        ASSERT_EQ(GameData::currentMoves.value(), drag().minMoves() + (c.detour ? 2 : 0));
+        ASSERT_EQ(GameData::currentMoves.value(), drag().minMoves() + c.extra);
         clearSounds();
         march();
         ASSERT_EQ(currentPage(), GameplayScreen::PAGE_SUCCESS);
@@ -382,6 +425,46 @@ TEST_F(GameplayScreenTest, TheHardModeClockRunsOutIntoTheEndPage) {
     EXPECT_EQ(page().getCurrentFrame("easyHard"), 2);
     EXPECT_TRUE(page().getVisible("playSwitchBtn"));
     EXPECT_EQ(GameData::bestScoreHard.value(), 1);
+}
+
+TEST_F(GameplayScreenTest, TheHardClockIsSavedEverySixtyFrames) {
+    start();
+    GameData::gamesPlayed.setValue(1);
+    GameData::currentTime.setValue(60000);
+    resumeRunAt(1, GameData::MODE_HARD);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    wait(2000); // the band has walked on
+    ASSERT_TRUE(screen().isCountingDown());
+    // Nothing but the clock saves while the player only watches it, so each
+    // change of the store file on disk is one of its saves.
+    const auto storeFile =
+        platform::LocalStore::getLocal(framework::SaveManager::saveMethod->location)->path();
+    const auto stored = [&storeFile] {
+        std::ifstream in(storeFile, std::ios::binary);
+        return std::vector<char>{std::istreambuf_iterator<char>(in), {}};
+    };
+    std::vector<char> last = stored();
+    std::vector<int> savedAt;
+    std::int32_t savedTime = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        const auto before = GameData::currentTime.value();
+        wait(16);
+        ASSERT_EQ(GameData::currentTime.value(), before - 16) << "one step a frame";
+        if (std::vector<char> now = stored(); now != last) {
+            savedAt.push_back(frame);
+            savedTime = GameData::currentTime.value();
+            last = std::move(now);
+        }
+    }
+    ASSERT_GE(savedAt.size(), 3u) << "the clock is saved";
+    for (std::size_t i = 1; i < savedAt.size(); ++i) {
+        EXPECT_EQ(savedAt[i] - savedAt[i - 1], 60) << "between saves " << i << " and " << i + 1;
+    }
+    // A restart takes the clock from the last save, not from the day's start.
+    stop();
+    start();
+    EXPECT_LE(GameData::currentTime.value(), savedTime);
+    EXPECT_GT(GameData::currentTime.value(), savedTime - 2000);
 }
 
 TEST_F(GameplayScreenTest, TheBackKeyAsksBeforeLeavingOnlyOnTheTitleAndGamePages) {

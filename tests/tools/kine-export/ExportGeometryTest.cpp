@@ -296,7 +296,8 @@ TEST_P(ExportGeometry, PicturesLandWhereTheEditorDrawsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ExportGeometry,
                          ::testing::Values(Variant{"plain", 1, 4}, Variant{"larger", 1.5, 8},
-                                           Variant{"smallerWithoutEdge", 0.75, 0}),
+                                           Variant{"smallerWithoutEdge", 0.75, 0},
+                                           Variant{"coarse", 0.4, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

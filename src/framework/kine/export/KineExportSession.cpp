@@ -195,6 +195,9 @@ std::optional<KineLayer> KineExportSession::exportImage(EditorObject& object,
         scaleY = std::max(image.maxScaleY, MatrixUtils::getScaleY(incoming));
     }
     applyScaleCaps(image, path, scaleX, scaleY);
+    const platform::Rectangle rect = KineExporter::drawingRect(object, {});
+    scaleX = coarseFillingScale(rect.width, quality, scaleX);
+    scaleY = coarseFillingScale(rect.height, quality, scaleY);
     // The bitmap is redrawn whenever its scale changes, so that the two always agree.
     bool changed = scaleX != image.maxScaleX || scaleY != image.maxScaleY;
     image.maxScaleX = scaleX;
@@ -280,6 +283,28 @@ void KineExportSession::applyScaleCaps(const KineImage& image, const std::string
     const double side = KineExporter::maxTextureSide - 2.0 * edge;
     cap(scaleX, wc, std::min<double>(KineExporter::maxWidth, side));
     cap(scaleY, hc, std::min<double>(KineExporter::maxHeight, side));
+}
+
+double KineExportSession::coarseFillingScale(double units, double quality, double scale) const {
+    // Drawn coarser than a pixel per unit, a picture rounded up to whole
+    // pixels would have its layer reach up to a pixel, many units, past it;
+    // stretched to fill them, its layer covers exactly its rectangle. Drawn
+    // finer, its pixels stay square on the units (they land on the screen's
+    // pixels, edges crisp), and the rounding reaches under a unit past it.
+    const double perUnit = quality * _options.scale;
+    if (!(perUnit * scale < 1)) {
+        return scale;
+    }
+    const double whole = KineExporter::drawnPixels(units, quality, scale * _options.scale);
+    double filling = whole / (units * perUnit);
+    // Rounding may leave the drawing a hair over the whole pixels, which
+    // would add one more.
+    for (int step = 0; step < 8 && std::isfinite(filling) &&
+                       KineExporter::drawnPixels(units, quality, filling * _options.scale) > whole;
+         ++step) {
+        filling = std::nextafter(filling, 0.0);
+    }
+    return filling;
 }
 
 void KineExportSession::scalePass() {

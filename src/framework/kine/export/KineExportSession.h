@@ -40,6 +40,10 @@ private:
     /// fits a texture of the atlas.
     void applyScaleCaps(const KineImage& image, const std::string& path, double& scaleX,
                         double& scaleY) const;
+    /// The scale, from `scale`, at which a picture `units` long at `quality`
+    /// is drawn: stretched to fill its whole pixels when drawn coarser than
+    /// a pixel per unit.
+    double coarseFillingScale(double units, double quality, double scale) const;
     void scalePass();
     static bool isStillClip(EditorClip& clip);
     static bool isStillFrame(EditorClip& clip);

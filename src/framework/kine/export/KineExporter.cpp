@@ -67,23 +67,17 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
                                                      bool trim, bool drawFullAlpha) {
     platform::Rectangle own;
     platform::Rectangle& rect = bounds ? *bounds : own;
-    if (rect.isEmpty()) {
-        rect = graphic.bounds();
-    }
-    // Blurs and glows are drawn at the drawing's scale, so they reach as far
-    // in the object's units at any scale; room grown with the scale would
-    // make the picture outgrow the size caps and cut blurs drawn smaller.
-    const double pad = EditorFilter::largestBlur(graphic.filters());
-    rect.x -= pad;
-    rect.width += 2 * pad;
-    rect.y -= pad;
-    rect.height += 2 * pad;
+    rect = drawingRect(graphic, rect);
 
     const double fx = quality * scaleX;
     const double fy = quality * scaleY;
-    const auto refuse = [&](const std::string& reason) {
+    const double width = drawnPixels(rect.width, quality, scaleX) + 2.0 * pngEdge;
+    const double height = drawnPixels(rect.height, quality, scaleY) + 2.0 * pngEdge;
+    if (!(fx > 0 && fy > 0) || !std::isfinite(width) || !std::isfinite(height) ||
+        !ExportBitmaps::canMake(static_cast<std::int64_t>(width),
+                                static_cast<std::int64_t>(height))) {
         std::ostringstream line;
-        line << "KineExporter.drawGraphic: " << reason << " for '" << graphic.name()
+        line << "KineExporter.drawGraphic: cannot make a bitmap for '" << graphic.name()
              << "': rectangle " << rect.x << ", " << rect.y << ", " << rect.width << " x "
              << rect.height << ", quality " << quality << ", scale " << scaleX << " x " << scaleY
              << ", edge " << pngEdge;
@@ -91,18 +85,6 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
             log(line.str());
         }
         throw KineExportError(line.str());
-    };
-    // Drawn coarser than the units, a picture under one pixel would fill a
-    // whole one, and its layer would cover up to 1 / factor units beyond it.
-    if ((fx < 1 && rect.width * fx < 1) || (fy < 1 && rect.height * fy < 1)) {
-        refuse("the quality draws the picture under one pixel");
-    }
-    const double width = std::ceil(rect.width * fx) + 2.0 * pngEdge;
-    const double height = std::ceil(rect.height * fy) + 2.0 * pngEdge;
-    if (!std::isfinite(width) || !std::isfinite(height) ||
-        !ExportBitmaps::canMake(static_cast<std::int64_t>(width),
-                                static_cast<std::int64_t>(height))) {
-        refuse("cannot make a bitmap");
     }
     platform::image::RgbaImage bitmap(static_cast<int>(width), static_cast<int>(height));
     const platform::Matrix drawing{fx, 0, 0, fy, -rect.x * fx + pngEdge, -rect.y * fy + pngEdge};
@@ -133,6 +115,26 @@ platform::image::RgbaImage KineExporter::drawGraphic(const EditorObject& graphic
         }
     }
     return bitmap;
+}
+
+double KineExporter::drawnPixels(double units, double quality, double scale) {
+    return std::ceil(units * (quality * scale));
+}
+
+platform::Rectangle KineExporter::drawingRect(const EditorObject& graphic,
+                                              platform::Rectangle rect) {
+    if (rect.isEmpty()) {
+        rect = graphic.bounds();
+    }
+    // Blurs and glows are drawn at the drawing's scale, so they reach as far
+    // in the object's units at any scale; room grown with the scale would
+    // make the picture outgrow the size caps and cut blurs drawn smaller.
+    const double pad = EditorFilter::largestBlur(graphic.filters());
+    rect.x -= pad;
+    rect.width += 2 * pad;
+    rect.y -= pad;
+    rect.height += 2 * pad;
+    return rect;
 }
 
 std::vector<platform::image::RgbaImage> KineExporter::drawMovieClip(EditorClip& clip,

@@ -59,8 +59,9 @@ public:
 
     /// A bitmap of `graphic`, its bounds grown on each side by the largest blur
     /// of its filters. A given empty rectangle receives the bounds used.
-    /// Throws KineExportError when the bitmap cannot be made, or when a
-    /// quality x scale below 1 would draw the picture under one pixel.
+    /// The bitmap spans the rectangle at quality x scale pixels per unit,
+    /// rounded up to whole pixels. Throws KineExportError when it cannot be
+    /// made: a factor that is not above 0, or a size beyond the limits.
     static platform::image::RgbaImage drawGraphic(const EditorObject& graphic,
                                                   platform::Rectangle* bounds = nullptr,
                                                   double quality = 1, double scaleX = 1,
@@ -91,6 +92,12 @@ private:
     friend class KineExportSession;
 
     KineExporter() = delete;
+
+    /// The whole pixels that `units` take when drawn at quality x scale.
+    static double drawnPixels(double units, double quality, double scale);
+    /// The rectangle `graphic` is drawn against: `rect`, or its own bounds
+    /// when that is empty, grown on each side by its filters' largest blur.
+    static platform::Rectangle drawingRect(const EditorObject& graphic, platform::Rectangle rect);
 
     /// The numbering of non-referencable paths; every exportMovieClip empties it.
     static inline std::vector<std::string> _nonReferencablePaths;

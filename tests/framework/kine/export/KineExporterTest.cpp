@@ -1,6 +1,7 @@
 #include "framework/kine/export/KineExporter.h"
 
 #include "FakeEditor.h"
+#include "framework/kine/export/ExportBitmaps.h"
 #include "framework/maths/MatrixUtils.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@ namespace {
 
 using namespace fakeeditor;
 using framework::MatrixUtils;
+using framework::kine::ExportBitmaps;
 using framework::kine::KineClip;
 using framework::kine::KineExporter;
 using framework::kine::KineExportError;
@@ -27,11 +29,21 @@ const KineLayer& layerAt(const KineClip& clip, int timeline, int frame, int laye
     return clip.timelineLibrary.at(timeline).frames.at(frame)->layers.at(layer);
 }
 
-// The part of its layer's space that an image layer's picture content covers
-// across, edges left out: what the player shows of it.
+// The part of an image layer's space (its matrix unturned) that its picture
+// covers, `inset` pixels left out on each side: what the player shows of it.
+Rectangle coveredBy(const KineLayer& layer, const KineImage& image, int inset) {
+    const double acrossPerPixel = MatrixUtils::getScaleX(layer.matrix);
+    const double downPerPixel = MatrixUtils::getScaleY(layer.matrix);
+    const double left = (inset - layer.pivotX) * acrossPerPixel;
+    const double top = (inset - layer.pivotY) * downPerPixel;
+    return {left, top, (image.image.width - 2 * inset) * acrossPerPixel,
+            (image.image.height - 2 * inset) * downPerPixel};
+}
+
+// The same across alone, edges left out.
 std::pair<double, double> coveredAcross(const KineLayer& layer, const KineImage& image, int edge) {
-    const double perPixel = MatrixUtils::getScaleX(layer.matrix);
-    return {(edge - layer.pivotX) * perPixel, (image.image.width - edge - layer.pivotX) * perPixel};
+    const Rectangle covered = coveredBy(layer, image, edge);
+    return {covered.x, covered.right()};
 }
 
 class Exporter : public ::testing::Test {
@@ -318,51 +330,99 @@ TEST_F(Exporter, EmptyBoundsMakeNoLayerAndStillFramesFlattenAtTheDepthLimit) {
 }
 
 TEST_F(Exporter, ABitmapThatCannotBeMadeIsAClearError) {
-    Box pic("pic", {0, 0, 1e6, 1e6}); // far more pixels than any bitmap holds
-    root.place(1, pic);
-    EXPECT_THROW(KineExporter::exportMovieClip(&root, images), KineExportError);
+    struct Case {
+        const char* what;
+        double side, scale, quality;
+    };
+    for (const Case& c : {Case{"far more pixels than any bitmap holds", 1e6, 1, 1},
+                          Case{"a factor that comes to 0", 10, 1e-300, 1e-300},
+                          Case{"a scale below 0", 10, -1, 1}}) {
+        SCOPED_TRACE(c.what);
+        Clip top("top", 1);
+        Box pic("pic", {0, 0, c.side, c.side});
+        top.place(1, pic);
+        KineExportOptions options(c.scale, c.quality);
+        try {
+            KineExporter::exportMovieClip(&top, images, &options);
+            ADD_FAILURE() << "exported";
+        } catch (const KineExportError& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot make a bitmap for 'pic'"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
     EXPECT_FALSE(KineExporter::exportMovieClip(nullptr, images).has_value());
 }
 
-TEST_F(Exporter, AQualityThatDrawsAPictureUnderAPixelIsAClearError) {
-    struct Case {
-        double quality;
-        bool refused;
+// Drawn coarser than a pixel per unit, a picture fills its whole pixels and
+// its layer covers exactly its rectangle; drawn finer, its pixels stay square
+// on the units and its layer reaches under one of them past the rectangle.
+TEST_F(Exporter, ALayerCoversItsPicturesRectangleAtAnyQualityAndScale) {
+    struct Shape {
+        const char* name;
+        Rectangle rect;
     };
-    for (const Case c : {Case{0.05, true}, Case{1e-300, true}, Case{0.1, false}, Case{0.25, false},
-                         Case{1, false}}) {
-        SCOPED_TRACE(testing::Message() << "quality " << c.quality);
-        Clip top("top", 1);
-        Box dot("dot", {-5, -5, 10, 10});
-        top.place(1, dot);
-        std::vector<KineImage> library;
-        KineExportOptions options;
-        options.addQuality("dot", c.quality);
-        if (c.refused) {
-            try {
-                KineExporter::exportMovieClip(&top, library, &options);
-                ADD_FAILURE() << "exported";
-            } catch (const KineExportError& e) {
-                EXPECT_NE(std::string(e.what()).find("'dot'"), std::string::npos) << e.what();
-                EXPECT_NE(std::string(e.what()).find("under one pixel"), std::string::npos)
-                    << e.what();
+    const Shape shapes[] = {{"dot", {-5, -5, 10, 10}},
+                            {"line", {0, 0, 100, 1}},
+                            {"hairline", {0, 0, 0.25, 10}},
+                            {"odd", {0.3, -2.7, 7.35, 3.1}}};
+    constexpr int kEdge = 4;
+    for (const Shape& shape : shapes) {
+        for (const double quality : {1e-300, 0.05, 0.101, 0.25, 1.0, 1.5, 3.0}) {
+            for (const double scale : {0.5, 0.75, 1.0, 1.5}) {
+                for (const bool trim : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << shape.name << " at quality " << quality
+                                                    << ", scale " << scale << ", trim " << trim);
+                    Clip top("top", 1);
+                    Box box(shape.name, shape.rect);
+                    top.place(1, box);
+                    KineExportOptions options(scale);
+                    options.addQuality(shape.name, quality);
+                    if (trim) {
+                        options.addTrim(shape.name);
+                    }
+                    std::vector<KineImage> library;
+                    const auto clip = KineExporter::exportMovieClip(&top, library, &options);
+                    ASSERT_TRUE(clip && library.size() == 1);
+                    const KineLayer& layer = layerAt(*clip, 0, 1, 0);
+                    const KineImage& image = library[0];
+                    const double perUnit = quality * scale;
+                    const bool coarse = perUnit < 1;
+                    // The clear margin around the picture: the edge, or after
+                    // trimming one pixel around the painted ones.
+                    const auto painted = ExportBitmaps::countPixels(image.image, 0xff0000ffu);
+                    const int margin = trim && painted > 0 ? 1 : kEdge;
+                    const int across = image.image.width - 2 * margin;
+                    const int down = image.image.height - 2 * margin;
+                    if (coarse) {
+                        // As few whole pixels as cover it, every one painted.
+                        EXPECT_GE(across, 1);
+                        EXPECT_LT(across, std::max(shape.rect.width * perUnit + 1, 2.0));
+                        EXPECT_LT(down, std::max(shape.rect.height * perUnit + 1, 2.0));
+                        EXPECT_EQ(painted, across * down);
+                    } else if (!trim) {
+                        EXPECT_EQ(across, std::ceil(shape.rect.width * perUnit));
+                        EXPECT_EQ(down, std::ceil(shape.rect.height * perUnit));
+                    }
+                    const Rectangle covered = coveredBy(layer, image, margin);
+                    const Rectangle expected{shape.rect.x * scale, shape.rect.y * scale,
+                                             shape.rect.width * scale, shape.rect.height * scale};
+                    // In the layer's units (the export's scale), one pixel is
+                    // 1 / quality; exact means to rounding.
+                    const double near =
+                        coarse ? 1e-9 * (1 + expected.width + expected.height) : 1 / quality - 1e-9;
+                    EXPECT_NEAR(covered.x, expected.x, near);
+                    EXPECT_NEAR(covered.y, expected.y, near);
+                    EXPECT_NEAR(covered.right(), expected.right(), near);
+                    EXPECT_NEAR(covered.bottom(), expected.bottom(), near);
+                    if (!coarse && !trim) {
+                        EXPECT_NEAR(covered.x, expected.x, 1e-9);
+                        EXPECT_GE(covered.right(), expected.right() - 1e-9);
+                    }
+                }
             }
-            continue;
         }
-        const auto clip = KineExporter::exportMovieClip(&top, library, &options);
-        ASSERT_TRUE(clip && library.size() == 1);
-        // The picture's pixels cover the dot, rounded up to a whole pixel.
-        const auto [left, right] = coveredAcross(layerAt(*clip, 0, 1, 0), library[0], 4);
-        EXPECT_NEAR(left, -5, 1e-9);
-        EXPECT_GE(right, 5 - 1e-9);
-        EXPECT_LT(right, 5 + 1 / c.quality);
     }
-    // A hairline drawn at a quality of 1 or more stays one pixel wide.
-    Box hairline("hairline", {0, 0, 0.25, 10});
-    root.place(1, hairline);
-    run();
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].image.width, 1 + 8);
 }
 
 TEST_F(Exporter, ExportImageAlwaysAddsAPictureWithoutPivot) {
