@@ -371,5 +371,17 @@ TEST(ArtFit, BannersHideTheCluePostUnderThem) {
                 << banner->bottom;
         }
         EXPECT_GT(covered, 0) << "no post under the banner";
+        if (c.page == SUCCESS) {
+            // The whistle won, at its largest, and its words keep below the banner.
+            p.setVisible(true, "bonusWhistle");
+            for (const int frame : {15, 40}) {
+                p.gotoAndStop(frame, "bonusWhistle.inner");
+                for (const DrawnBox& b : DrawnPictures::of(p, "bonusWhistle")) {
+                    EXPECT_GE(b.top - banner->bottom, 8)
+                        << "frame " << frame << ": a picture at y " << b.top << " to " << b.bottom
+                        << " reaches the banner";
+                }
+            }
+        }
     }
 }

@@ -215,6 +215,11 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
     wait(1000);
     shoot("failure");
+    for (int t = 0; t < 80 && page().getCurrentFrame("reason") != 3; ++t) {
+        wait(100); // until the whistle saves the day
+    }
+    ASSERT_EQ(page().getCurrentFrame("reason"), 3);
+    shoot("failure-saved");
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
     marchWrong();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 8000));
@@ -241,6 +246,7 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     GameData::currentTime.setValue(130 * 1000);
     resumeRunAt(1366, GameData::MODE_HARD);
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    wait(2000); // the band walks on
     shoot("game-hard-long-run");
     tapArea(-630, 220, 130, 130);
     ASSERT_TRUE(page().getVisible("quitToTitleConfirm"));
