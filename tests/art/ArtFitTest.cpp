@@ -6,6 +6,7 @@
 #include "ShippedScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -197,10 +198,6 @@ TEST(ArtFit, EveryTextAndIconStaysInsideItsPanelOrFace) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // One number of a page: a digit display, or a picture holding one with words
 // or an icon beside it.
 struct Counter {
@@ -219,21 +216,35 @@ struct CounterCase {
 constexpr double kCountersApart = 24; // half a digit's height
 constexpr double kBesideItsNumber = 8;
 
-bool sideBySide(const DrawnBox& a, const DrawnBox& b) {
-    return a.top < b.bottom && b.top < a.bottom;
+// Expects each picture of `a` beside one of `b`, at the same height, to keep
+// `least` from it.
+void expectApart(const std::vector<DrawnBox>& a, const std::vector<DrawnBox>& b, double least,
+                 const std::string& what) {
+    for (const DrawnBox& x : a) {
+        for (const DrawnBox& y : b) {
+            if (x.top < y.bottom && y.top < x.bottom) {
+                EXPECT_GE(std::max(y.left - x.right, x.left - y.right), least)
+                    << what << ": x " << x.left << " to " << x.right << " beside x " << y.left
+                    << " to " << y.right;
+            }
+        }
+    }
 }
 
-double gap(const DrawnBox& a, const DrawnBox& b) {
-    return std::max(b.left - a.right, a.left - b.right);
+// The pictures of a counter beside its digits: neither the digits nor what
+// stands behind them, as a badge's pill.
+std::vector<DrawnBox> besideDigits(const std::vector<DrawnBox>& all,
+                                   const std::vector<DrawnBox>& digits) {
+    std::vector<DrawnBox> out;
+    for (const DrawnBox& b : all) {
+        const bool behindOrDigit = std::any_of(
+            digits.begin(), digits.end(), [&](const DrawnBox& d) { return b.holdsCentreOf(d); });
+        if (!behindOrDigit) {
+            out.push_back(b);
+        }
+    }
+    return out;
 }
-
-bool holds(const std::vector<DrawnBox>& boxes, const DrawnBox& b) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
-        return x.left == b.left && x.top == b.top && x.right == b.right && x.bottom == b.bottom;
-    });
-}
-
-} // namespace
 
 TEST(ArtFit, CountersOfUpToFourDigitsKeepApart) {
     ShippedScreen shipped;
@@ -280,31 +291,13 @@ TEST(ArtFit, CountersOfUpToFourDigitsKeepApart) {
                     const auto d = DrawnPictures::of(p, counter.digits + place);
                     digits.insert(digits.end(), d.begin(), d.end());
                 }
-                for (const DrawnBox& beside : drawn.back()) {
-                    for (const DrawnBox& digit : digits) {
-                        // Not the digits, nor the pill behind them.
-                        if (!holds(digits, beside) && !beside.holdsCentreOf(digit) &&
-                            sideBySide(beside, digit)) {
-                            EXPECT_GE(gap(beside, digit), kBesideItsNumber)
-                                << "a picture from x " << beside.left << " to " << beside.right
-                                << " beside the number of " << counter.path << " from "
-                                << digit.left << " to " << digit.right;
-                        }
-                    }
-                }
+                expectApart(besideDigits(drawn.back(), digits), digits, kBesideItsNumber,
+                            "beside the number of " + counter.path);
             }
             for (std::size_t i = 0; i < drawn.size(); ++i) {
                 for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-                    for (const DrawnBox& a : drawn[i]) {
-                        for (const DrawnBox& b : drawn[j]) {
-                            if (sideBySide(a, b)) {
-                                EXPECT_GE(gap(a, b), c.apart)
-                                    << c.counters[i].path << " reaches x " << a.left << " to "
-                                    << a.right << ", " << c.counters[j].path << " x " << b.left
-                                    << " to " << b.right;
-                            }
-                        }
-                    }
+                    expectApart(drawn[i], drawn[j], c.apart,
+                                c.counters[i].path + " and " + c.counters[j].path);
                 }
             }
         }
@@ -336,7 +329,7 @@ TEST(ArtFit, TheReplacedWhistleGoesWithoutAWord) {
     }
 }
 
-TEST(ArtFit, BannersHideTheCluePostUnderThem) {
+TEST(ArtFit, BannersCoverThePostUnderThemAndKeepClearOfTheWonWhistle) {
     ShippedScreen shipped;
     ASSERT_TRUE(shipped.loaded());
     KinePlayer& p = shipped.page.player();
@@ -385,3 +378,5 @@ TEST(ArtFit, BannersHideTheCluePostUnderThem) {
         }
     }
 }
+
+} // namespace
