@@ -82,14 +82,18 @@ def make_buttons(s):
                radius=18)
 
 
+# The counters of the playing pages keep to this width at any number of digits.
+COUNTER_WIDTH = 92
+
+
 def make_digits(s):
-    digits(s, "big", 46)
+    digits(s, "big", 46, fit=COUNTER_WIDTH)
     digits(s, "small", 28, GOLD)
     digits(s, "huge", 76, GOLD)
     digits(s, "gain", 52, "#7CFC00")
     clock = icon(s, "clockIcon", icons.clock())
-    digits(s, "time", 46, decor=[Use(clock, x=-64, y=-2),
-                                 Use(label(s, "timeLabel", "TIME", 22, GOLD, None, 0), y=-52)])
+    digits(s, "time", 46, fit=COUNTER_WIDTH, lead=[Use(clock, x=-32, y=-2)],
+           decor=[Use(label(s, "timeLabel", "TIME", 22, GOLD, None, 0), y=-52)])
 
 
 def make_post(s):
@@ -197,26 +201,27 @@ def make_date(s):
 def make_whistles(s):
     gold = icon(s, "whistleGold", icons.whistle())
     grey = icon(s, "whistleGrey", icons.whistle("#b9bec6"))
+    # The held whistle goes when the bonus whistle replaces it: it is not
+    # blown, so it shrinks away without a word.
     use = Clip("whistleUse", 50)
-    w, t = use.layer(), use.layer()
+    w = use.layer()
     use.key(w, 1, Use(gold), tween=True)
     use.key(w, 10, Use(gold, rotation=-25, scale=1.2), tween=True)
     use.key(w, 20, Use(gold, rotation=20, scale=1.2), tween=True)
     use.key(w, 30, Use(gold, rotation=-10, scale=1.1), tween=True, ease=-1)
     use.key(w, 46, Use(gold, scale=0.05))
     use.key(w, 47, [])
-    use.key(t, 1, Use(label(s, "tweetText", "TWEET!", 34, GOLD), y=-80))
-    use.key(t, 40, [])
     s.clip(use)
     frames_clip(s, "whistleDisplay", [Use(grey, alpha=0.55), Use(gold), Use("whistleUse", "inner")])
     bonus = Clip("bonusWhistleAnim", 60)
     w, t = bonus.layer(), bonus.layer()
-    bonus.key(w, 1, Use(gold, x=0, y=-10, scale=0.1), tween=True, ease=1)
-    bonus.key(w, 15, Use(gold, x=0, y=-10, scale=1.6))
-    bonus.key(w, 40, Use(gold, x=0, y=-10, scale=1.6), tween=True, ease=-1)
+    # Under the banners, which reach down to y -131.
+    bonus.key(w, 1, Use(gold, x=0, y=0, scale=0.1), tween=True, ease=1)
+    bonus.key(w, 15, Use(gold, x=0, y=0, scale=1.6))
+    bonus.key(w, 40, Use(gold, x=0, y=0, scale=1.6), tween=True, ease=-1)
     bonus.key(w, 54, Use(gold, x=235, y=285, scale=0.9))
     bonus.key(w, 55, [])
-    bonus.key(t, 1, Use(label(s, "bonusWhistleText", "BONUS WHISTLE!", 50, GOLD), y=-110))
+    bonus.key(t, 1, Use(label(s, "bonusWhistleText", "BONUS WHISTLE!", 44, GOLD), y=-100))
     bonus.key(t, 41, [])
     s.clip(bonus)
     s.clip(Clip("bonusWhistleClip", 1).still([Use("bonusWhistleAnim", "inner")]))
@@ -231,6 +236,10 @@ def make_whistles(s):
     gain.key(g, 1, moved(60), tween=True, ease=1)
     gain.key(g, 10, moved(0))
     s.clip(gain)
+
+
+# The banners cover the clue post under them (200 high and its border).
+BANNER_HEIGHT = 212
 
 
 def make_banners(s):
@@ -253,12 +262,13 @@ def make_banners(s):
     for f, (title, line, colour) in enumerate((("WRONG ORDER!", "Some clues were not kept.", RED),
                                                ("OUT OF TIME!", "The clock ran out.", RED),
                                                ("SAVED BY THE WHISTLE!", "Try the same day again.", GREEN)), 1):
-        reasons.append([Use(panel(s, "reasonPanel", 640, 190)),
-                        Use(label(s, f"reasonTitle{f}", title, 50, colour), y=-28),
+        size = 42 if f == 3 else 50  # the longest title keeps clear of the panel's sides
+        reasons.append([Use(panel(s, "reasonPanel", 640, BANNER_HEIGHT)),
+                        Use(label(s, f"reasonTitle{f}", title, size, colour), y=-28),
                         Use(plain(s, f"reasonLine{f}", line, 28), y=42)])
     frames_clip(s, "reasonClip", reasons)
     s.clip(Clip("successBanner", 1).still([
-        Use(panel(s, "successPanel", 640, 190)),
+        Use(panel(s, "successPanel", 640, BANNER_HEIGHT)),
         Use(label(s, "successTitle", "PERFECT MARCH!", 56, GREEN), y=-28),
         Use(plain(s, "successLine", "Every animal is happy. On to the next day!", 24), y=42)]))
 
@@ -331,10 +341,12 @@ def make_title(s):
     logo.key(logo.layer(), 1, [Use(label(s, "subtitle", "A PUZZLE PARADE", 34, GOLD), y=-150)])
     s.clip(logo)
     s.textures.append(("flag", icon(s, "flagArt", icons.flag_banner(), 0, 0), 2.25, (700, 100)))
-    for name in ("normal", "hard"):
+    # Both badges stand side by side on the info page: the hard one says so,
+    # in the red of the hard button.
+    for name, pill, words, size in (("normal", "#433b37", "BEST DAY", 22), ("hard", "#7a2e22", "HARD BEST", 20)):
         s.clip(Clip(f"{name}BestClip", 1).still([
-            Use(box(s, "bestPill", 250, 44, "#433b37", None, 0, 22)),
-            Use(label(s, "bestDayText", "BEST DAY", 22, "#ffffff", None, 0), x=-40),
+            Use(box(s, f"{name}BestPill", 250, 44, pill, None, 0, 22)),
+            Use(label(s, f"{name}BestText", words, size, "#ffffff", None, 0), x=-42),
             Use("smallNumber", "best", x=70)]))
 
 
@@ -367,6 +379,8 @@ def make_gameplay(out):
         s.options.append(veil_quality(f"{overlay}.instanceVeil"))
     s.options.append('<quality path="infoBox.instancePanel" value="0.5"/>')
     s.options.append('<quality path="instanceEndPanel" value="0.5"/>')
+    # Kept as pictures of its own, not one flat picture, like the failure banners.
+    s.options.append('<breakApart path="instanceSuccessBanner"/>')
     make_digits(s)
     make_buttons(s)
     make_post(s)
@@ -395,14 +409,16 @@ def make_gameplay(out):
            END: Use("arrowRightBtn", "arrowRightBtn", x=420, y=-290)})
     # Counters of the playing pages.
     p.on(PLAYING, Use("dateClip", "date", x=-432, y=285))
-    for text_id, words, x in (("dayLabel", "DAY", -335), ("bestLabel", "BEST", -225), ("movesLabel", "MOVES", -110)):
+    # Four digits wide each, a digit's height apart; the clock keeps a gap to the
+    # calendar's left and to its own digits.
+    for text_id, words, x in (("dayLabel", "DAY", -318), ("bestLabel", "BEST", -198), ("movesLabel", "MOVES", -78)):
         p.on(PLAYING, Use(label(s, text_id, words, 22, GOLD, None, 0), x=x, y=250))
-    p.on(PLAYING, Use("bigNumber", "days", x=-335, y=302))
-    p.on(PLAYING, Use("bigNumber", "best", x=-225, y=302))
-    p.on(PLAYING, Use("bigNumber", "moves", x=-110, y=302))
-    p.on(PLAYING, Use(label(s, "bonusLabel", "BONUS", 22, GOLD, None, 0), "bonusText", x=40, y=250))
-    p.on(PLAYING, Use("bigNumber", "bonus", x=40, y=302))
-    p.on(PLAYING, Use("timeNumber", "time", x=55, y=302))
+    p.on(PLAYING, Use("bigNumber", "days", x=-318, y=302))
+    p.on(PLAYING, Use("bigNumber", "best", x=-198, y=302))
+    p.on(PLAYING, Use("bigNumber", "moves", x=-78, y=302))
+    p.on(PLAYING, Use(label(s, "bonusLabel", "BONUS", 22, GOLD, None, 0), "bonusText", x=60, y=250))
+    p.on(PLAYING, Use("bigNumber", "bonus", x=60, y=302))
+    p.on(PLAYING, Use("timeNumber", "time", x=94, y=302))
     # Buttons.
     p.on(title_pages + (END,), Use("scoreBtn", "scoreBtn", x=-580, y=300))
     p.on(title_pages + (END,), Use("achievBtn", "achievBtn", x=-470, y=300))
@@ -435,11 +451,11 @@ def make_gameplay(out):
     p.on((END,), Use("playAgainBtn", "playAgainBtn", x=150, y=300))
     p.on((END,), Use("menuBtn", "menuBtn", x=580, y=300))
     # Banners.
-    p.on((SUCCESS,), Use("successBanner", y=-240))
+    p.on((SUCCESS,), Use("successBanner", "instanceSuccessBanner", y=-240))
     p.on((FAILURE,), Use("reasonClip", "reason", y=-240))
     p.on((TUT, GAME), Use("extraStepClip", "extraStep", y=-80))
     p.on((SUCCESS,), Use("bonusWhistleClip", "bonusWhistle"))
-    p.on((SUCCESS,), Use("timeBonusClip", "timeBonus", x=55, y=190))
+    p.on((SUCCESS,), Use("timeBonusClip", "timeBonus", x=94, y=190))
     # Overlays, topmost.
     p.on((GAME,), Use("switchHardClip", "switchToHard"))
     p.on((GAME,), Use("quitTitleClip", "quitToTitleConfirm"))

@@ -96,9 +96,16 @@ def dim(s):
     return veil(s, -520, 1040)
 
 
-def digits(s, style, size, fill="#ffffff", outline=INK, decor=()):
+# A bold digit's width with its outline, for a size.
+DIGIT_WIDTH = 0.7
+
+
+def digits(s, style, size, fill="#ffffff", outline=INK, decor=(), fit=None, lead=()):
     """A digit display `style`Number: frames 1 to 4 show 1 to 4 digit places,
-    children units, tens, hundreds, thousands with frames 1 to 10 for 0 to 9."""
+    children units, tens, hundreds, thousands with frames 1 to 10 for 0 to 9.
+    With `fit`, a frame whose digits would be wider than `fit` shows them
+    smaller, so every number keeps to that width around the origin. The uses
+    of `lead` follow the digits' left edge, their x counted from it."""
     cid = f"{style}Number"
     if s.has(cid):
         return cid
@@ -113,11 +120,18 @@ def digits(s, style, size, fill="#ffffff", outline=INK, decor=()):
         number.key(number.layer(), 1, list(decor))
     places = ["units", "tens", "hundreds", "thousands"]
     layers = [number.layer() for _ in places]
+    leading = number.layer() if lead else None
     step = size * 0.66
     for k in range(1, 5):
+        wide = (k - 1) * step + size * DIGIT_WIDTH
+        scale = min(1, fit / wide) if fit else 1
+        if lead:
+            number.key(leading, k, [Use(u.symbol, u.name, **dict(u.attrs, x=u.attrs["x"] - wide * scale / 2))
+                                    for u in lead])
         for i in range(4):
             if i < k:
-                number.key(layers[i], k, Use(digit.id, places[i], x=(k - 1) * step / 2 - i * step))
+                number.key(layers[i], k, Use(digit.id, places[i], x=((k - 1) * step / 2 - i * step) * scale,
+                                             scale=None if scale == 1 else scale))
             elif i == k:
                 number.key(layers[i], k, [])
     return s.clip(number)

@@ -107,6 +107,13 @@ TEST_F(ArtRender, EveryPageDrawsOverTheStreetAndBand) {
             const auto hard = draw(true, false);
             saveArtRender(hard, "page-4-hard");
             EXPECT_GT(changed(hard, shot), 0.001);
+            // A long hard run: four-digit days, a three-digit clock.
+            p.setNumber(1366, "days");
+            p.setNumber(1365, "best");
+            p.setNumber(130, "time");
+            p.gotoAndStop(365, "date");
+            saveArtRender(draw(true, false), "page-4-hard-long-run");
+            shipped.setPage(frame);
             p.setVisible(false, "time");
             p.setVisible(true, "bonus");
             p.setVisible(true, "bonusText");
@@ -320,6 +327,31 @@ TEST_F(ArtLayout, BestDayBadgesClearTheInfoBox) {
         }
         EXPECT_EQ(inside, 0u) << "a badge lies on the box at " << area.left << ", " << area.top
                               << " to " << area.right << ", " << area.bottom;
+    }
+}
+
+TEST_F(ArtLayout, BestDayBadgesSayWhichModeTheyAreOf) {
+    KinePlayer& p = page.player();
+    struct Case {
+        int page;
+        int normalX, hardX, y; // the badges' centres
+    };
+    for (const Case& c : {Case{1, -152, 162, 226}, Case{2, -480, -215, -205}}) {
+        setBand(5);
+        setPage(c.page);
+        p.setNumber(14, "hardBest.best");
+        p.setVisible(true, "normalBest");
+        p.setVisible(true, "hardBest");
+        const auto shot = draw(true, false);
+        // Inside the pills, short of their rounded ends, with the same number.
+        std::size_t differs = 0;
+        for (int y = c.y - 15; y <= c.y + 15; ++y) {
+            for (int x = -100; x <= 100; ++x) {
+                differs += testing_support::colourDifference(at(shot, c.normalX + x, y),
+                                                             at(shot, c.hardX + x, y)) > 24;
+            }
+        }
+        EXPECT_GT(differs, 500u) << "page " << c.page << ": the two badges look alike";
     }
 }
 

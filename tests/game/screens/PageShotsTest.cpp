@@ -200,11 +200,26 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     shoot("success");
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
 
+    // Another perfect march with the whistle held: the won whistle replaces it.
+    ASSERT_EQ(GameData::currentWhistles.value(), 1);
+    viewAllClues();
+    solve();
+    march();
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
+    wait(300);
+    shoot("success-whistle-replaced");
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+
     // The day's whistle saves a wrong march once; the next ends the run.
     marchWrong();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_FAILURE, 1000));
     wait(1000);
     shoot("failure");
+    for (int t = 0; t < 80 && page().getCurrentFrame("reason") != 3; ++t) {
+        wait(100); // until the whistle saves the day
+    }
+    ASSERT_EQ(page().getCurrentFrame("reason"), 3);
+    shoot("failure-saved");
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 8000));
     marchWrong();
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 8000));
@@ -223,4 +238,23 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_END, 12000));
     wait(1000);
     shoot("end-hard");
+
+    // A long hard run: four-digit days beside a four-digit best, a
+    // three-digit clock; quitting it leaves both modes with a best.
+    GameData::bestScore.setValue(1204);
+    GameData::bestScoreHard.setValue(1365);
+    GameData::currentTime.setValue(130 * 1000);
+    resumeRunAt(1366, GameData::MODE_HARD);
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 4000));
+    wait(2000); // the band walks on
+    shoot("game-hard-long-run");
+    tapArea(-630, 220, 130, 130);
+    ASSERT_TRUE(page().getVisible("quitToTitleConfirm"));
+    tapArea(30, 30, 200, 105); // "yes"
+    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_TITLE, 4000));
+    wait(1000);
+    shoot("title-both-bests");
+    tapArea(530, 250, 100, 100);
+    ASSERT_EQ(currentPage(), GameplayScreen::PAGE_INFO);
+    shoot("info-both-bests");
 }
