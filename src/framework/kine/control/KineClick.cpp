@@ -59,7 +59,7 @@ void KineClick::destroy() {
     _lookup.clear();
     _over = nullptr;
     _pressed = nullptr;
-    _changes.clear();
+    _delivered.clear();
     _answered = 0;
     _player = nullptr;
     _playerAlive = nullptr;
@@ -93,19 +93,19 @@ void KineClick::onRelease(platform::PointerEvent& event) {
     record({false, event.lost, {event.stageX, event.stageY}});
 }
 
-void KineClick::record(ButtonChange change) {
+void KineClick::record(PointerButton button) {
     // Bounded for an owner that stops updating while the pointer goes on.
-    if (_changes.size() - _answered >= MAX_WAITING_BUTTONS) {
-        _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(_answered));
+    if (_delivered.size() - _answered >= MAX_WAITING_BUTTONS) {
+        _delivered.erase(_delivered.begin() + static_cast<std::ptrdiff_t>(_answered));
     }
-    _changes.push_back(change);
+    _delivered.push_back(button);
 }
 
-void KineClick::keepLastChange() {
-    if (_answered < _changes.size()) {
-        _changes.erase(_changes.begin(), _changes.end() - 1);
+void KineClick::keepLastDelivered() {
+    if (_answered < _delivered.size()) {
+        _delivered.erase(_delivered.begin(), _delivered.end() - 1);
     } else {
-        _changes.clear();
+        _delivered.clear();
     }
     _answered = 0;
 }
@@ -291,7 +291,7 @@ void KineClick::cancel() {
 void KineClick::update() {
     if (!enabled || !soloEnabled || livePlayer() == nullptr) {
         // Ignored meanwhile: only the last press or release is still news.
-        keepLastChange();
+        keepLastDelivered();
         return;
     }
     // The input layer may turn to the keyboard in the turn of a burst of
@@ -304,39 +304,38 @@ void KineClick::update() {
     const bool moved = std::exchange(_moved, false);
     const std::shared_ptr<bool> alive = _alive;
     bool goOn = true;
-    while (goOn && _answered < _changes.size()) {
+    while (goOn && _answered < _delivered.size()) {
         // Taken before it is answered: a callback that updates this handler
         // again goes on with the next one.
-        const ButtonChange change = _changes[_answered++];
-        goOn = answerAt(change.stage, change.down, &change, false);
+        const PointerButton button = _delivered[_answered++];
+        goOn = answerAt(button, true, false);
     }
     if (goOn) {
-        _changes.clear();
+        _delivered.clear();
         _answered = 0;
-        goOn = answerAt({_stage->mouseX(), _stage->mouseY()}, _buttonDown, nullptr, moved);
+        answerAt({_buttonDown, false, {_stage->mouseX(), _stage->mouseY()}}, false, moved);
     }
     if (*alive && _over) {
         mouseCursor = "button";
     }
 }
 
-bool KineClick::answerAt(platform::Point stage, bool buttonDown, const ButtonChange* change,
-                         bool moved) {
+bool KineClick::answerAt(const PointerButton& pointer, bool justChanged, bool moved) {
     KinePlayer* const player = livePlayer();
     if (player == nullptr) {
         return false;
     }
-    if (change != nullptr && change->lost) {
+    if (pointer.lost) {
         _pressed = nullptr; // a press the player never let go of clicks nothing
     }
-    const platform::Point local = pointerInPlayer(*player, stage);
+    const platform::Point local = pointerInPlayer(*player, pointer.stage);
     _mouse = {wrapped(local.x, wrapX) + offsetX, wrapped(local.y, wrapY) + offsetY};
 
     walkAreas();
     if (_over) {
-        return answerButton(buttonDown, change != nullptr, moved);
+        return answerButton(pointer.down, justChanged, moved);
     }
-    if (change != nullptr && !buttonDown) {
+    if (justChanged && !pointer.down) {
         _pressed = nullptr;
     }
     return true;

@@ -104,8 +104,9 @@ public:
 private:
     using AreaPtr = std::shared_ptr<KineArea>;
 
-    /// A press or a release as the stage delivered it.
-    struct ButtonChange {
+    /// The button and the pointer at a press or a release the stage delivered, or now.
+    struct PointerButton {
+        /// The button down afterwards.
         bool down;
         /// A release the device never reported: it ends the press and clicks nothing.
         bool lost;
@@ -125,15 +126,15 @@ private:
     /// Calls `callback` with the path of `area`; whether this handler, its
     /// player and the area are all still there and in use afterwards.
     bool callFor(const KineArea::Callback& callback, AreaPtr area);
-    void record(ButtonChange change);
+    void record(PointerButton button);
     /// Forgets every press and release recorded but the last.
-    void keepLastChange();
+    void keepLastDelivered();
     /// The hit test and the answer of the over area with the pointer at
-    /// `stage`; `change` when a press or release happened there. Whether the
-    /// update may go on.
-    bool answerAt(platform::Point stage, bool buttonDown, const ButtonChange* change, bool moved);
+    /// `pointer`; `justChanged` when its press or release happened there.
+    /// Whether the update may go on.
+    bool answerAt(const PointerButton& pointer, bool justChanged, bool moved);
     void walkAreas();
-    /// Steps 4 and 5 of an update for the over area; whether the update may go on.
+    /// The over area's answer to the button; whether the update may go on.
     bool answerButton(bool buttonDown, bool justChanged, bool moved);
     /// The over area's drag callback, then its down frame; whether the update may go on with it.
     bool drag(const AreaPtr& area);
@@ -148,7 +149,7 @@ private:
     AreaPtr _pressed;
     bool _buttonDown = false;
     /// Presses and releases since the last update; those before `_answered` are done.
-    std::vector<ButtonChange> _changes;
+    std::vector<PointerButton> _delivered;
     std::size_t _answered = 0;
     bool _moved = false;
     platform::Point _mouse;
