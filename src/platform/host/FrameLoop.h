@@ -29,11 +29,13 @@ class Stage;
 /// never comes (the focus or the app goes away, the pointer moves with the
 /// button up, or a second press arrives), the loop sends a lost release first.
 ///
-/// A press and a release never reach the same frame, nor a release and a move
-/// after it: the host's pointer events are paced by InputPacer, so a quick tap
-/// goes down in one turn and up in the next, and the pointer events pumped
-/// after it wait their turn. Other events are never held. A release whose
-/// press was already ended as lost reaches the stage as a move.
+/// The host's pointer events are paced by InputPacer: a quick tap goes down
+/// in one turn and up in the next, a release gets a frame before the moves
+/// after it, and the pointer events pumped after them wait their turn. Only
+/// the older taps of a long burst, and the taps pumped before a focus loss or
+/// a deactivation, reach the stage together in one turn. Other events are
+/// never held. A release whose press was already ended as lost reaches the
+/// stage as a move.
 class FrameLoop {
 public:
     FrameLoop(classic::Stage& stage, gpu::Stage& gpuStage, gpu::Renderer& renderer);

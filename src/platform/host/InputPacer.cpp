@@ -17,6 +17,11 @@ bool isButton(const HostEvent& event) {
     return event.kind == Kind::PointerDown || event.kind == Kind::PointerUp;
 }
 
+/// Whether `event` ends a press the stage has not seen released.
+bool endsPress(const HostEvent& event) {
+    return event.kind == Kind::FocusLost || event.kind == Kind::Deactivate;
+}
+
 /// How many of the pointer events `pointer` this turn takes.
 std::size_t turnLength(const std::vector<const HostEvent*>& pointer) {
     for (std::size_t at = 0; at < pointer.size(); ++at) {
@@ -54,12 +59,18 @@ std::vector<HostEvent> InputPacer::take(std::span<const HostEvent> pumped) {
     events.insert(events.end(), pumped.begin(), pumped.end());
 
     std::vector<const HostEvent*> pointer;
+    // The pointer events before the focus or the app went: held past it, a
+    // tap's release would come after its press had been ended as lost.
+    std::size_t beforeGone = 0;
     for (const HostEvent& event : events) {
         if (isPointer(event)) {
             pointer.push_back(&event);
+        } else if (endsPress(event)) {
+            beforeGone = pointer.size();
         }
     }
-    const std::size_t taken = capped(pointer, turnLength(pointer), 2 * MAX_HELD_TAPS);
+    const std::size_t taken =
+        capped(pointer, std::max(turnLength(pointer), beforeGone), 2 * MAX_HELD_TAPS);
 
     std::vector<HostEvent> turn;
     std::size_t pointerSeen = 0;

@@ -20,8 +20,10 @@ namespace platform {
 /// other event passes in the turn it is pumped, in its place among the
 /// pointer events of that turn, so a key or a quit never waits behind a burst
 /// of taps. At most MAX_HELD_TAPS taps wait: the older ones of a longer burst
-/// reach the stage together in one turn. Nothing is dropped or added but
-/// joined moves.
+/// reach the stage together in one turn. Neither does a pointer event wait
+/// behind a focus loss or a deactivation pumped after it: it reaches the stage
+/// ahead of it in that turn, so only a press really held when the focus went
+/// is ended as lost. Nothing is dropped or added but joined moves.
 class InputPacer {
 public:
     /// How many taps (a press and a release each) may wait for turns of their own.

@@ -1,4 +1,5 @@
 #include "game/screens/GameplayFixture.h"
+#include "platform/events/KeyCode.h"
 
 #include <utility>
 #include <vector>
@@ -17,6 +18,18 @@ protected:
         return static_cast<std::int32_t>(game::PuzzlePicker::results()->ruleSet.size());
     }
     std::vector<std::int32_t> order() { return *drag().order(); }
+    /// Counts the clicks of the page's area of `path` in `clicks`; the area
+    /// answers them as before.
+    void countClicks(const std::string& path, int& clicks) {
+        for (const auto& area : screen().pageClick()->areas()) {
+            if (area->path == path) {
+                area->onClick = [answer = area->onClick, &clicks](const std::string& p) {
+                    ++clicks;
+                    answer(p);
+                };
+            }
+        }
+    }
     /// The marchers' heights, by slot.
     std::vector<double> heights() {
         std::vector<double> ys;
@@ -53,6 +66,64 @@ TEST_F(QuickInputTest, EachQuickTapOnAClueArrowStepsOnce) {
     }
     wait(64);
     EXPECT_EQ(feed().postID(), 3 % clueCount());
+}
+
+TEST_F(QuickInputTest, EveryTapOfABurstOnTheClueArrowsStepsWhileAKeyBehindItPassesAtOnce) {
+    constexpr platform::Point right{465, -207}, left{-465, -207};
+    struct Case {
+        const char* what;
+        /// The taps pumped each turn, in order.
+        std::vector<std::vector<platform::Point>> pumped;
+        /// Whether the window loses the focus behind the first pump's taps.
+        bool focusLost = false;
+    };
+    const std::vector<platform::Point> tenRight(10, right);
+    const Case cases[] = {
+        {"ten taps in one pump", {tenRight}},
+        {"two taps every turn", {{right, right}, {right, right}, {right, left}, {right, right}}},
+        {"both arrows in one pump", {{right, left, right, right, left, right, right, right}}},
+        {"taps, then the focus lost", {{right, right, left}}, true},
+    };
+    start();
+    playToGamePage();
+    const std::int32_t clues = clueCount();
+    int rightClicks = 0, leftClicks = 0;
+    countClicks("arrowRightBtn", rightClicks);
+    countClicks("arrowLeftBtn", leftClicks);
+    int turns = 0;
+    host.stage().events.enterFrame.add(platform::ListenerKey(&turns),
+                                       [&](platform::Event&) { ++turns; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rightClicks = leftClicks = 0;
+        int rights = 0, lefts = 0;
+        const std::int32_t postBefore = feed().postID();
+        turns = 0;
+        int keyTurn = -1;
+        host.stage().events.keyDown.add(platform::ListenerKey(&keyTurn),
+                                        [&](platform::KeyEvent&) { keyTurn = turns; });
+        for (const auto& taps : c.pumped) {
+            for (const platform::Point at : taps) {
+                host.press(at.x, at.y);
+                host.release(at.x, at.y);
+                ++(at.x > 0 ? rights : lefts);
+            }
+            if (&taps == &c.pumped.front()) {
+                host.keyDown(platform::KeyCode::SHIFT);
+                if (c.focusLost) {
+                    host.loseFocus();
+                }
+            }
+            wait(16);
+        }
+        EXPECT_EQ(keyTurn, 0) << "the key waited behind the taps";
+        wait(1000);
+        EXPECT_FALSE(host.hasPendingInput());
+        EXPECT_EQ(rightClicks, rights);
+        EXPECT_EQ(leftClicks, lefts);
+        EXPECT_EQ(feed().postID(), ((postBefore + rights - lefts) % clues + clues) % clues);
+        host.stage().events.keyDown.remove(platform::ListenerKey(&keyTurn));
+    }
 }
 
 TEST_F(QuickInputTest, AQuickSwipeFlicksTheFeedAsASlowOneDoes) {

@@ -79,17 +79,35 @@ long countOf(const std::vector<std::string>& frames, const std::string& word) {
     return count;
 }
 
+struct TurnCase {
+    const char* what;
+    /// The host's pumped events, one batch a turn.
+    std::vector<Batch> batches;
+    /// By turn, what each frame follows.
+    std::vector<std::string> expected;
+};
+
+/// Runs the turns of `c` on a new loop and checks its frames, that nothing
+/// waits afterwards and that every press had one release.
+void expectFrames(const TurnCase& c) {
+    SCOPED_TRACE(c.what);
+    RecordedLoop recorded;
+    for (std::size_t turn = 0; turn < c.expected.size(); ++turn) {
+        const Batch none;
+        recorded.loop.turn(turn < c.batches.size() ? c.batches[turn] : none);
+    }
+    EXPECT_EQ(recorded.frames, c.expected);
+    recorded.loop.turn({});
+    EXPECT_EQ(recorded.frames.back(), "") << "nothing is held any longer";
+    const Batch focusLost{HostEvent::of(Kind::FocusLost)};
+    recorded.loop.turn(focusLost);
+    EXPECT_EQ(countOf(recorded.frames, "up"), countOf(recorded.frames, "down"));
+}
+
 } // namespace
 
 TEST(FrameLoop, APressAndItsReleaseNeverReachTheSameFrame) {
-    struct Case {
-        const char* what;
-        /// The host's pumped events, one batch a turn.
-        std::vector<Batch> batches;
-        /// By turn, what each frame follows.
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
+    const TurnCase cases[] = {
         {"a tap", {{down(10), up(10)}}, {"down 10", "up 10", ""}},
         {"a tap that slides", {{down(10), move(20), up(20)}}, {"down 10", "move 20 up 20", ""}},
         {"two taps",
@@ -113,28 +131,42 @@ TEST(FrameLoop, APressAndItsReleaseNeverReachTheSameFrame) {
         {"a release after the app went away with its press",
          {{down(10)}, {HostEvent::of(Kind::Deactivate), up(20), HostEvent::of(Kind::Activate)}},
          {"down 10", "lost up 10 move 20"}},
-        {"a tap the focus loss overtakes",
-         {{down(10), up(20), HostEvent::of(Kind::FocusLost)}},
-         {"down 10 lost up 10", "move 20"}},
         {"a slow press and release", {{down(10)}, {up(10)}}, {"down 10", "up 10", ""}},
         {"a press whose release is lost",
          {{down(10), HostEvent::hover(30, 0)}},
          {"down 10 lost up 30 move 30", ""}},
         {"a press, then another", {{down(10), down(40)}}, {"down 10 lost up 10 down 40", ""}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RecordedLoop recorded;
-        for (std::size_t turn = 0; turn < c.expected.size(); ++turn) {
-            const Batch none;
-            recorded.loop.turn(turn < c.batches.size() ? c.batches[turn] : none);
-        }
-        EXPECT_EQ(recorded.frames, c.expected);
-        recorded.loop.turn({});
-        EXPECT_EQ(recorded.frames.back(), "") << "nothing is held any longer";
-        const Batch focusLost{HostEvent::of(Kind::FocusLost)};
-        recorded.loop.turn(focusLost);
-        EXPECT_EQ(countOf(recorded.frames, "up"), countOf(recorded.frames, "down"));
+    for (const TurnCase& c : cases) {
+        expectFrames(c);
+    }
+}
+
+TEST(FrameLoop, TapsPumpedBeforeTheFocusOrTheAppWentReachTheStageAheadOfIt) {
+    const HostEvent focusLost = HostEvent::of(Kind::FocusLost);
+    const HostEvent deactivate = HostEvent::of(Kind::Deactivate);
+    const HostEvent activate = HostEvent::of(Kind::Activate);
+    const TurnCase cases[] = {
+        {"a tap, then the focus lost", {{down(10), up(20), focusLost}}, {"down 10 up 20"}},
+        {"two taps, then the focus lost",
+         {{down(10), up(10), down(30), up(30), focusLost}},
+         {"down 10 up 10 down 30 up 30"}},
+        {"a tap, then the app gone and back",
+         {{down(10), up(20), deactivate, activate}},
+         {"down 10 up 20"}},
+        {"taps held from earlier turns",
+         {{down(10), up(10), down(30), up(30)}, {focusLost}},
+         {"down 10", "up 10 down 30 up 30"}},
+        {"a press held when the focus went",
+         {{down(10), focusLost, up(20)}},
+         {"down 10 lost up 10", "move 20"}},
+        {"a tap, the focus lost, a tap",
+         {{down(10), up(10), focusLost, down(30), up(30)}},
+         {"down 10 up 10", "down 30", "up 30"}},
+        {"the focus lost, then a tap", {{focusLost, down(10), up(10)}}, {"down 10", "up 10"}},
+    };
+    for (const TurnCase& c : cases) {
+        expectFrames(c);
     }
 }
 

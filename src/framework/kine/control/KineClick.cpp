@@ -59,6 +59,8 @@ void KineClick::destroy() {
     _lookup.clear();
     _over = nullptr;
     _pressed = nullptr;
+    _delivered.clear();
+    _answered = 0;
     _player = nullptr;
     _playerAlive = nullptr;
     _stage = nullptr;
@@ -67,7 +69,7 @@ void KineClick::destroy() {
 
 void KineClick::onPress(platform::PointerEvent& event) {
     _buttonDown = true;
-    _justChanged = true;
+    record({true, false, {event.stageX, event.stageY}});
     KinePlayer* const player = livePlayer();
     if (!absorbsMouseEvent || player == nullptr) {
         return;
@@ -87,11 +89,25 @@ void KineClick::onMove(platform::PointerEvent&) {
 }
 
 void KineClick::onRelease(platform::PointerEvent& event) {
-    if (event.lost) {
-        _pressed = nullptr; // a press the player never let go of clicks nothing
-    }
     _buttonDown = false;
-    _justChanged = true;
+    record({false, event.lost, {event.stageX, event.stageY}});
+}
+
+void KineClick::record(PointerButton button) {
+    // Bounded for an owner that stops updating while the pointer goes on.
+    if (_delivered.size() - _answered >= MAX_WAITING_BUTTONS) {
+        _delivered.erase(_delivered.begin() + static_cast<std::ptrdiff_t>(_answered));
+    }
+    _delivered.push_back(button);
+}
+
+void KineClick::keepLastDelivered() {
+    if (_answered < _delivered.size()) {
+        _delivered.erase(_delivered.begin(), _delivered.end() - 1);
+    } else {
+        _delivered.clear();
+    }
+    _answered = 0;
 }
 
 double KineClick::wrapped(double value, double period) {
@@ -273,30 +289,56 @@ void KineClick::cancel() {
 }
 
 void KineClick::update() {
-    KinePlayer* const player = livePlayer();
-    if (!enabled || !MouseControlManager::mouseActive() || !soloEnabled || player == nullptr) {
+    if (!enabled || !soloEnabled || livePlayer() == nullptr) {
+        // Ignored meanwhile: only the last press or release is still news.
+        keepLastDelivered();
+        return;
+    }
+    // The input layer may turn to the keyboard in the turn of a burst of
+    // taps: they wait for the pointer to be in use again.
+    if (!MouseControlManager::mouseActive()) {
         return;
     }
     // Taken at the start, so that a callback that updates this handler again
-    // finds this press or release answered already.
-    const bool justChanged = std::exchange(_justChanged, false);
+    // finds no move left to answer.
     const bool moved = std::exchange(_moved, false);
     const std::shared_ptr<bool> alive = _alive;
-    const platform::Point local = pointerInPlayer(*player, {_stage->mouseX(), _stage->mouseY()});
+    bool goOn = true;
+    while (goOn && _answered < _delivered.size()) {
+        // Taken before it is answered: a callback that updates this handler
+        // again goes on with the next one.
+        const PointerButton button = _delivered[_answered++];
+        goOn = answerAt(button, true, false);
+    }
+    if (goOn) {
+        _delivered.clear();
+        _answered = 0;
+        answerAt({_buttonDown, false, {_stage->mouseX(), _stage->mouseY()}}, false, moved);
+    }
+    if (*alive && _over) {
+        mouseCursor = "button";
+    }
+}
+
+bool KineClick::answerAt(const PointerButton& pointer, bool justChanged, bool moved) {
+    KinePlayer* const player = livePlayer();
+    if (player == nullptr) {
+        return false;
+    }
+    if (pointer.lost) {
+        _pressed = nullptr; // a press the player never let go of clicks nothing
+    }
+    const platform::Point local = pointerInPlayer(*player, pointer.stage);
     _mouse = {wrapped(local.x, wrapX) + offsetX, wrapped(local.y, wrapY) + offsetY};
 
     walkAreas();
     if (_over) {
-        answerButton(justChanged, moved);
-        if (!*alive) {
-            return;
-        }
-    } else if (!_buttonDown && justChanged) {
+        return answerButton(pointer.down, justChanged, moved);
+    }
+    if (justChanged && !pointer.down) {
         _pressed = nullptr;
     }
-    if (_over) {
-        mouseCursor = "button";
-    }
+    return true;
 }
 
 void KineClick::walkAreas() {
@@ -336,24 +378,21 @@ bool KineClick::drag(const AreaPtr& area) {
     return true;
 }
 
-void KineClick::answerButton(bool justChanged, bool moved) {
+bool KineClick::answerButton(bool buttonDown, bool justChanged, bool moved) {
     // The over area is held here: a callback may change or drop `_over`.
     const AreaPtr over = _over;
-    if (_buttonDown) {
+    if (buttonDown) {
         if (justChanged) {
             _pressed = over;
             if (over->onDrag && !drag(over)) {
-                return;
+                return false;
             }
         }
         if (over->state == STATE_OFF || over->state == STATE_OVER) {
             over->state = STATE_DOWN;
             show(*over, over->downFrame);
         }
-        if (over->onDrag && moved) {
-            drag(over);
-        }
-        return;
+        return !(over->onDrag && moved) || drag(over);
     }
 
     if (onlyOverOne) {
@@ -368,7 +407,7 @@ void KineClick::answerButton(bool justChanged, bool moved) {
     _pressed = nullptr;
     if (over->state == STATE_DOWN) {
         if (clicked && !callFor(over->onClick, over)) {
-            return;
+            return false;
         }
         over->state = touchMode ? STATE_OFF : STATE_OVER;
         show(*over, touchMode ? over->offFrame : over->overFrame);
@@ -378,6 +417,7 @@ void KineClick::answerButton(bool justChanged, bool moved) {
     } else if (touchMode && over->state == STATE_OVER) {
         turnOff(*over);
     }
+    return true;
 }
 
 } // namespace framework::kine

@@ -3,6 +3,7 @@
 #include "framework/kine/control/KineArea.h"
 #include "platform/geom/Point.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,14 +27,19 @@ class KinePlayer;
 ///
 /// The stage listeners (priority 1, before the input layer's 0) only record;
 /// everything else happens in `update`, which the owner calls once per screen
-/// update before the player draws. Callbacks may remove or add areas, update
-/// the handler again, destroy or even delete the handler, and delete its player.
+/// update before the player draws. Each press and release recorded since the
+/// last update is answered in order, where it happened, so that every tap of
+/// a burst the stage delivered in one turn clicks the area under it. Callbacks
+/// may remove or add areas, update the handler again, destroy or even delete
+/// the handler, and delete its player.
 class KineClick {
 public:
     static constexpr std::int32_t STATE_OFF = 1;
     static constexpr std::int32_t STATE_OVER = 2;
     static constexpr std::int32_t STATE_DOWN = 3;
     static constexpr int LISTENER_PRIORITY = 1;
+    /// How many presses and releases wait for updates at most; the oldest go first.
+    static constexpr std::size_t MAX_WAITING_BUTTONS = 64;
 
     /// False makes every handler ignore the pointer.
     static inline bool enabled = true;
@@ -98,6 +104,15 @@ public:
 private:
     using AreaPtr = std::shared_ptr<KineArea>;
 
+    /// The button and the pointer at a press or a release the stage delivered, or now.
+    struct PointerButton {
+        /// The button down afterwards.
+        bool down;
+        /// A release the device never reported: it ends the press and clicks nothing.
+        bool lost;
+        platform::Point stage;
+    };
+
     void onPress(platform::PointerEvent& event);
     void onMove(platform::PointerEvent& event);
     void onRelease(platform::PointerEvent& event);
@@ -111,9 +126,16 @@ private:
     /// Calls `callback` with the path of `area`; whether this handler, its
     /// player and the area are all still there and in use afterwards.
     bool callFor(const KineArea::Callback& callback, AreaPtr area);
+    void record(PointerButton button);
+    /// Forgets every press and release recorded but the last.
+    void keepLastDelivered();
+    /// The hit test and the answer of the over area with the pointer at
+    /// `pointer`; `justChanged` when its press or release happened there.
+    /// Whether the update may go on.
+    bool answerAt(const PointerButton& pointer, bool justChanged, bool moved);
     void walkAreas();
-    /// Steps 4 and 5 of an update for the over area, with the pointer flags the update took.
-    void answerButton(bool justChanged, bool moved);
+    /// The over area's answer to the button; whether the update may go on.
+    bool answerButton(bool buttonDown, bool justChanged, bool moved);
     /// The over area's drag callback, then its down frame; whether the update may go on with it.
     bool drag(const AreaPtr& area);
     static double wrapped(double value, double period);
@@ -126,7 +148,9 @@ private:
     AreaPtr _over;
     AreaPtr _pressed;
     bool _buttonDown = false;
-    bool _justChanged = false;
+    /// Presses and releases since the last update; those before `_answered` are done.
+    std::vector<PointerButton> _delivered;
+    std::size_t _answered = 0;
     bool _moved = false;
     platform::Point _mouse;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -6,6 +6,7 @@
 #include "framework/kine/player/KinePlayer.h"
 #include "platform/headless/HeadlessHost.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -120,13 +121,153 @@ TEST_F(KineClickTest, NothingReactsBeforeTheFirstCountedPointerEvent) {
     EXPECT_FALSE(MouseControlManager::mouseActive());
 }
 
-TEST_F(KineClickTest, PressAndReleaseWithinOneFrameMakeNoClick) {
-    addButton("a", 0, 0);
-    moveTo(50, 25);
-    host.pressPixels(50, 25);
-    host.releasePixels(50, 25);
-    host.turn();
-    EXPECT_TRUE(clicks.empty());
+namespace {
+
+/// A press or a release the stage delivers, at stage x, on the line y = 25.
+struct StageButton {
+    enum Kind { Down, Up, LostUp } kind;
+    double x;
+};
+
+} // namespace
+
+TEST_F(KineClickTest, EveryPressAndReleaseOfOneUpdateIsAnsweredWhereItHappened) {
+    using enum StageButton::Kind;
+    struct Case {
+        const char* what;
+        std::vector<StageButton> delivered;
+        std::vector<std::string> clicks;
+        /// The frames of "a" and "b" once the update is done.
+        int frameA, frameB;
+    };
+    const Case cases[] = {
+        {"a tap", {{Down, 50}, {Up, 50}}, {"a"}, 2, 1},
+        {"two taps on one area", {{Down, 50}, {Up, 50}, {Down, 50}, {Up, 50}}, {"a", "a"}, 2, 1},
+        {"three taps on one area",
+         {{Down, 50}, {Up, 50}, {Down, 50}, {Up, 50}, {Down, 50}, {Up, 50}},
+         {"a", "a", "a"},
+         2,
+         1},
+        {"taps on two areas", {{Down, 50}, {Up, 50}, {Down, 250}, {Up, 250}}, {"a", "b"}, 1, 2},
+        {"a tap, then a press held", {{Down, 50}, {Up, 50}, {Down, 250}}, {"a"}, 1, 3},
+        {"a tap whose release lies outside the area", {{Down, 50}, {Up, 500}}, {}, 1, 1},
+        {"a press on a, released over b", {{Down, 50}, {Up, 250}}, {}, 1, 2},
+        {"a tap outside, then one on a",
+         {{Down, 500}, {Up, 500}, {Down, 50}, {Up, 50}},
+         {"a"},
+         2,
+         1},
+        {"a tap, then a press ended as lost",
+         {{Down, 50}, {Up, 50}, {Down, 50}, {LostUp, 50}},
+         {"a"},
+         2,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePlayerAndHandler();
+        addButton("a", 0, 0);
+        addButton("b", 200, 0);
+        moveTo(500, 25);
+        clicks.clear();
+        // Straight to the stage, as the loop delivers a burst in one turn.
+        auto& stage = host.stage();
+        for (const StageButton& button : c.delivered) {
+            stage.dispatchPointer(button.kind == Down ? stage.events.mouseDown
+                                                      : stage.events.mouseUp,
+                                  button.x, 25, button.kind == LostUp);
+        }
+        host.turn();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(frame("a"), c.frameA);
+        EXPECT_EQ(frame("b"), c.frameB);
+        if (c.delivered.back().kind == Down) {
+            stage.dispatchPointer(stage.events.mouseUp, c.delivered.back().x, 25);
+            host.turn();
+            EXPECT_EQ(clicks.back(), "b") << "the press held still clicks when let go";
+        }
+    }
+}
+
+TEST_F(KineClickTest, ABurstStopsAtACallbackThatTakesItsAreaHandlerOrPlayerAway) {
+    struct Case {
+        const char* what;
+        std::function<void()> deed;
+        /// Clicks after the burst's update, and after one more.
+        std::size_t clicks, clicksLater;
+    };
+    const Case cases[] = {
+        {"the player deleted", [this] { player.reset(); }, 1, 1},
+        {"the handler deleted", [this] { click.reset(); }, 1, 1},
+        {"the handler destroyed", [this] { click->destroy(); }, 1, 1},
+        {"the areas replaced: the taps left click the new one",
+         [this] {
+             click->removeAllAreas();
+             addButton("a", 0, 0);
+         },
+         1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePlayerAndHandler();
+        click->addArea(
+            "a",
+            [&](const std::string& path) {
+                clicks.push_back(path);
+                c.deed();
+            },
+            0, 0, 100, 50);
+        moveTo(50, 25);
+        clicks.clear();
+        auto& stage = host.stage();
+        for (int tap = 0; tap < 3; ++tap) {
+            stage.dispatchPointer(stage.events.mouseDown, 50, 25);
+            stage.dispatchPointer(stage.events.mouseUp, 50, 25);
+        }
+        host.turn();
+        EXPECT_EQ(clicks.size(), c.clicks);
+        host.turn();
+        EXPECT_EQ(clicks.size(), c.clicksLater);
+    }
+}
+
+TEST_F(KineClickTest, TapsWaitForThePointerAndAreForgottenByAHandlerIgnoringIt) {
+    struct Case {
+        const char* what;
+        int taps;
+        /// What keeps the update of the taps' turn from answering them.
+        std::function<void()> meanwhile;
+        std::function<void()> after;
+        std::size_t clicks;
+    };
+    const Case cases[] = {
+        {"the keyboard taken up in the taps' turn", 3, [] { ControlManager::onUseKeyboard(); },
+         [] {}, 3},
+        {"more than may wait", 100, [] { ControlManager::onUseKeyboard(); }, [] {},
+         KineClick::MAX_WAITING_BUTTONS / 2},
+        {"the handler ignoring the pointer", 3, [this] { click->soloEnabled = false; },
+         [this] { click->soloEnabled = true; }, 0},
+        {"every handler ignoring the pointer", 3, [] { KineClick::enabled = false; },
+         [] { KineClick::enabled = true; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePlayerAndHandler();
+        addButton("a", 0, 0);
+        moveTo(50, 25);
+        clicks.clear();
+        auto& stage = host.stage();
+        for (int tap = 0; tap < c.taps; ++tap) {
+            stage.dispatchPointer(stage.events.mouseDown, 50, 25);
+            stage.dispatchPointer(stage.events.mouseUp, 50, 25);
+        }
+        c.meanwhile();
+        host.turn();
+        EXPECT_TRUE(clicks.empty());
+        c.after();
+        moveTo(60, 25);
+        EXPECT_EQ(clicks.size(), c.clicks);
+    }
 }
 
 TEST_F(KineClickTest, AReleaseIsJudgedWhereItHappened) {
