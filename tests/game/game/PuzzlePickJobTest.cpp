@@ -99,14 +99,16 @@ TEST_F(PuzzlePickJobTest, EachPickOfOneLevelDrawsAfresh) {
     // Every day of one level: the worker's stream takes a new seed from the
     // shared one each time, so the days do not replay one puzzle and order.
     platform::Random::shared().seed(5);
-    std::set<std::vector<std::uint8_t>> picks;
+    // Kept as text: a set of byte vectors trips a false -Wstringop-overread in gcc 12 at -O3.
+    std::set<std::string> picks;
     for (int day = 0; day < 4; ++day) {
         PuzzlePicker::resetLevel();
         GameData::clearPuzzle();
         GameData::currentScore.setValue(7);
         ASSERT_EQ(pickAndWait(), 1);
         EXPECT_EQ(PuzzlePicker::animalsNum(), 4);
-        picks.insert(pickedBytes());
+        const std::vector<std::uint8_t> bytes = pickedBytes();
+        picks.emplace(bytes.begin(), bytes.end());
     }
     EXPECT_EQ(picks.size(), 4u);
 }
