@@ -191,7 +191,9 @@ TEST(ClassicDisplayList, StageNoticesHoldWhateverTheirListenersDo) {
         EXPECT_EQ(s.notices.entries, c.notices);
         EXPECT_EQ(describe(s.stage), c.list);
         // Each object's last notice agrees with where it is.
-        for (const auto& [name, object] : s.objects) {
+        for (const auto& entry : s.objects) {
+            const std::string& name = entry.first;
+            const auto& object = entry.second;
             if (object) {
                 const auto& log = s.notices.entries;
                 const auto last = std::find_if(log.rbegin(), log.rend(), [&](const std::string& n) {
