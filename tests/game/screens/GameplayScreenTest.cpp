@@ -5,6 +5,7 @@
 #include "game/screens/GameplayFixture.h"
 #include "platform/store/LocalStore.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -18,7 +19,18 @@ using screentest::GameplayFixture;
 
 namespace {
 
-class GameplayScreenTest : public GameplayFixture {};
+class GameplayScreenTest : public GameplayFixture {
+protected:
+    /// Starts the game on a resumed first day of a hard run with `clockMs` on
+    /// its clock, up to the game page (the band still walking on).
+    void resumeHardDayOne(std::int32_t clockMs) {
+        start();
+        GameData::gamesPlayed.setValue(1);
+        GameData::currentTime.setValue(clockMs);
+        resumeRunAt(1, GameData::MODE_HARD);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    }
+};
 
 /// The marchers by slot after the one in slot `from` is put down at slot `to`.
 std::vector<std::int32_t> afterDrag(std::vector<std::int32_t> order, int from, int to) {
@@ -289,11 +301,7 @@ TEST_F(GameplayScreenTest, AHardDayGainsThirtySecondsLessOneAMoveUpToTen) {
     const Case cases[] = {{1}, {4}, {5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.detours) + " detours");
-        start();
-        GameData::gamesPlayed.setValue(1);
-        GameData::currentTime.setValue(60000);
-        resumeRunAt(1, GameData::MODE_HARD);
-        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+        ASSERT_NO_FATAL_FAILURE(resumeHardDayOne(60000));
         wait(2000);
         viewAllClues();
         for (int i = 0; i < c.detours; ++i) {
@@ -428,11 +436,7 @@ TEST_F(GameplayScreenTest, TheHardModeClockRunsOutIntoTheEndPage) {
 }
 
 TEST_F(GameplayScreenTest, TheHardClockIsSavedEverySixtyFrames) {
-    start();
-    GameData::gamesPlayed.setValue(1);
-    GameData::currentTime.setValue(60000);
-    resumeRunAt(1, GameData::MODE_HARD);
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    ASSERT_NO_FATAL_FAILURE(resumeHardDayOne(60000));
     wait(2000); // the band has walked on
     ASSERT_TRUE(screen().isCountingDown());
     // Nothing but the clock saves while the player only watches it, so each
@@ -693,11 +697,7 @@ TEST_F(GameplayScreenTest, ThePostsKeepTheLooksOfTheirOwnPuzzleWhileTheNextIsDra
 }
 
 TEST_F(GameplayScreenTest, AMarcherHeldWhileTheHardClockRunsOutIsPutBackUncounted) {
-    start();
-    GameData::gamesPlayed.setValue(1);
-    GameData::currentTime.setValue(2500);
-    resumeRunAt(1, GameData::MODE_HARD);
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 3000));
+    ASSERT_NO_FATAL_FAILURE(resumeHardDayOne(2500));
     wait(1600); // the band has walked on
     const auto before = *drag().order();
     const std::string held = drag().paths()[0];
