@@ -192,23 +192,20 @@ TEST_F(PageShots, EveryPageAtEverySizeOnBothRenderers) {
     shootOverlay("game-reminder", game);
     tap(0, 0);
 
-    viewAllClues();
-    solve();
-    march();
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
-    wait(1000);
-    shoot("success");
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
-
-    // Another perfect march with the whistle held: the won whistle replaces it.
+    // A perfect march, shot `settleMs` into its success page.
+    const auto shootPerfectMarch = [&](const std::string& name, int settleMs) {
+        viewAllClues();
+        solve();
+        march();
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
+        wait(settleMs);
+        shoot(name);
+        ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+    };
+    ASSERT_NO_FATAL_FAILURE(shootPerfectMarch("success", 1000));
+    // Another with the whistle held: the won whistle replaces it.
     ASSERT_EQ(GameData::currentWhistles.value(), 1);
-    viewAllClues();
-    solve();
-    march();
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_SUCCESS, 1000));
-    wait(300);
-    shoot("success-whistle-replaced");
-    ASSERT_TRUE(waitForPage(GameplayScreen::PAGE_GAME, 6000));
+    ASSERT_NO_FATAL_FAILURE(shootPerfectMarch("success-whistle-replaced", 300));
 
     // The day's whistle saves a wrong march once; the next ends the run.
     marchWrong();
