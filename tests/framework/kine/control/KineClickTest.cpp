@@ -55,6 +55,16 @@ protected:
         click = std::make_unique<KineClick>(*player, host.stage());
     }
 
+    /// Taps at stage (x, 25) delivered straight to the stage, as the loop
+    /// delivers a burst in one turn.
+    void deliverTaps(int taps, double x) {
+        auto& stage = host.stage();
+        for (int tap = 0; tap < taps; ++tap) {
+            stage.dispatchPointer(stage.events.mouseDown, x, 25);
+            stage.dispatchPointer(stage.events.mouseUp, x, 25);
+        }
+    }
+
     void addButton(const std::string& path, double x, double y, double w = 100, double h = 50,
                    double degrees = 0) {
         click->addArea(
@@ -219,11 +229,7 @@ TEST_F(KineClickTest, ABurstStopsAtACallbackThatTakesItsAreaHandlerOrPlayerAway)
             0, 0, 100, 50);
         moveTo(50, 25);
         clicks.clear();
-        auto& stage = host.stage();
-        for (int tap = 0; tap < 3; ++tap) {
-            stage.dispatchPointer(stage.events.mouseDown, 50, 25);
-            stage.dispatchPointer(stage.events.mouseUp, 50, 25);
-        }
+        deliverTaps(3, 50);
         host.turn();
         EXPECT_EQ(clicks.size(), c.clicks);
         host.turn();
@@ -256,11 +262,7 @@ TEST_F(KineClickTest, TapsWaitForThePointerAndAreForgottenByAHandlerIgnoringIt) 
         addButton("a", 0, 0);
         moveTo(50, 25);
         clicks.clear();
-        auto& stage = host.stage();
-        for (int tap = 0; tap < c.taps; ++tap) {
-            stage.dispatchPointer(stage.events.mouseDown, 50, 25);
-            stage.dispatchPointer(stage.events.mouseUp, 50, 25);
-        }
+        deliverTaps(c.taps, 50);
         c.meanwhile();
         host.turn();
         EXPECT_TRUE(clicks.empty());
